@@ -1,0 +1,137 @@
+#include "engine/scene/Transform.h"
+
+#include "engine/scene/SceneObject.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
+
+namespace Quillmont::Engine {
+
+Transform* Transform::Parent() const
+{
+    SceneObject* parent = _owner.Parent();
+    return parent ? &parent->GetTransform() : nullptr;
+}
+
+void Transform::SetLocalPosition(const Vec3& value)
+{
+    _localPosition = value;
+    MarkDirty();
+}
+
+void Transform::SetLocalRotation(const Quat& value)
+{
+    _localRotation = glm::normalize(value);
+    MarkDirty();
+}
+
+void Transform::SetLocalScale(const Vec3& value)
+{
+    _localScale = value;
+    MarkDirty();
+}
+
+void Transform::SetLocalPose(const Vec3& position, const Quat& rotation)
+{
+    _localPosition = position;
+    _localRotation = glm::normalize(rotation);
+    MarkDirty();
+}
+
+Vec3 Transform::Position() const
+{
+    return Vec3(LocalToWorld()[3]);
+}
+
+Quat Transform::Rotation() const
+{
+    const Transform* parent = Parent();
+    return parent ? glm::normalize(parent->Rotation() * _localRotation) : _localRotation;
+}
+
+Vec3 Transform::LossyScale() const
+{
+    const Transform* parent = Parent();
+    return parent ? parent->LossyScale() * _localScale : _localScale;
+}
+
+void Transform::SetPosition(const Vec3& value)
+{
+    const Transform* parent = Parent();
+    SetLocalPosition(parent ? parent->InverseTransformPoint(value) : value);
+}
+
+void Transform::SetRotation(const Quat& value)
+{
+    const Transform* parent = Parent();
+    SetLocalRotation(parent ? glm::inverse(parent->Rotation()) * value : value);
+}
+
+void Transform::SetPositionAndRotation(const Vec3& position, const Quat& rotation)
+{
+    const Transform* parent = Parent();
+    if (parent) {
+        SetLocalPose(parent->InverseTransformPoint(position), glm::inverse(parent->Rotation()) * rotation);
+    } else {
+        SetLocalPose(position, rotation);
+    }
+}
+
+void Transform::Rotate(const Vec3& degrees, bool local)
+{
+    const Quat delta = EulerToQuat(degrees);
+    if (local) {
+        SetLocalRotation(_localRotation * delta);
+    } else {
+        SetRotation(delta * Rotation());
+    }
+}
+
+void Transform::LookAt(const Vec3& worldPoint, const Vec3& up)
+{
+    SetRotation(LookRotation(worldPoint - Position(), up));
+}
+
+const Mat4& Transform::LocalToWorld() const
+{
+    if (_worldDirty) {
+        Mat4 local = glm::translate(Mat4(1.0f), _localPosition) * glm::mat4_cast(_localRotation)
+            * glm::scale(Mat4(1.0f), _localScale);
+        const Transform* parent = Parent();
+        _localToWorld = parent ? parent->LocalToWorld() * local : local;
+        _worldDirty = false;
+    }
+    return _localToWorld;
+}
+
+namespace {
+std::uint64_t g_lastStamp = 0;
+}
+
+std::uint64_t Transform::ChangeStamp() const
+{
+    const Transform* parent = Parent();
+    return parent ? std::max(_localStamp, parent->ChangeStamp()) : _localStamp;
+}
+
+void Transform::MarkDirty()
+{
+    _localStamp = ++g_lastStamp;
+    MarkWorldDirty();
+}
+
+void Transform::MarkWorldDirty()
+{
+    // A dirty node always has dirty descendants (computing a child computes its parent first),
+    // so the walk can stop there.
+    if (_worldDirty) {
+        return;
+    }
+    _worldDirty = true;
+    for (std::size_t i = 0; i < _owner.ChildCount(); ++i) {
+        _owner.GetChild(i).GetTransform().MarkWorldDirty();
+    }
+}
+
+} // namespace Quillmont::Engine

@@ -1,0 +1,102 @@
+#include "core/routines/RoutinesController.h"
+
+#include "engine/routine/Scheduler.h"
+
+#include <algorithm>
+
+namespace Quillmont::Tools {
+
+void RoutinesController::Awake()
+{
+    AutoCreateSingleton::Awake();
+    if (IsRegistered()) {
+        SetAsDontDestroy();
+        if (Engine::SceneManager::HasCurrent()) {
+            auto& scenes = Engine::SceneManager::Current();
+            scenes.onSceneLoaded.Remove(this, &RoutinesController::OnSceneLoaded);
+            scenes.onSceneLoaded.Add(this, &RoutinesController::OnSceneLoaded);
+            scenes.onSceneUnloaded.Remove(this, &RoutinesController::OnSceneUnloaded);
+            scenes.onSceneUnloaded.Add(this, &RoutinesController::OnSceneUnloaded);
+        }
+    }
+}
+
+void RoutinesController::OnDestroy()
+{
+    if (IsRegistered() && Engine::SceneManager::HasCurrent()) {
+        auto& scenes = Engine::SceneManager::Current();
+        scenes.onSceneLoaded.Remove(this, &RoutinesController::OnSceneLoaded);
+        scenes.onSceneUnloaded.Remove(this, &RoutinesController::OnSceneUnloaded);
+    }
+    AutoCreateSingleton::OnDestroy();
+}
+
+Engine::RoutineHandle RoutinesController::StartSceneRoutine(Engine::Routine routine)
+{
+    const Engine::RoutineHandle handle = Engine::StartRoutine(*this, std::move(routine));
+    _sceneRoutines.push_back(handle);
+    return handle;
+}
+
+bool RoutinesController::StopSceneRoutine(Engine::RoutineHandle handle)
+{
+    return StopRoutine(_sceneRoutines, handle);
+}
+
+void RoutinesController::StopSceneRoutines()
+{
+    StopRoutines(_sceneRoutines);
+}
+
+Engine::RoutineHandle RoutinesController::StartGlobalRoutine(Engine::Routine routine)
+{
+    const Engine::RoutineHandle handle = Engine::StartRoutine(*this, std::move(routine));
+    _globalRoutines.push_back(handle);
+    return handle;
+}
+
+bool RoutinesController::StopGlobalRoutine(Engine::RoutineHandle handle)
+{
+    return StopRoutine(_globalRoutines, handle);
+}
+
+void RoutinesController::StopGlobalRoutines()
+{
+    StopRoutines(_globalRoutines);
+}
+
+bool RoutinesController::StopRoutine(std::vector<Engine::RoutineHandle>& list, Engine::RoutineHandle handle)
+{
+    auto it = std::find(list.begin(), list.end(), handle);
+    if (it == list.end()) {
+        return false;
+    }
+    Engine::StopRoutine(*it);
+    list.erase(it);
+    return true;
+}
+
+void RoutinesController::StopRoutines(std::vector<Engine::RoutineHandle>& list)
+{
+    // Stopping may run destructors that start or stop routines; work on a copy.
+    std::vector<Engine::RoutineHandle> stopping;
+    stopping.swap(list);
+    for (Engine::RoutineHandle handle : stopping) {
+        if (!handle.IsEmpty()) {
+            Engine::StopRoutine(handle);
+        }
+    }
+}
+
+void RoutinesController::OnSceneLoaded(Engine::Scene& /*scene*/, Engine::ELoadSceneMode mode)
+{
+    if (mode == Engine::ELoadSceneMode::SINGLE) {
+        StopRoutines(_sceneRoutines);
+    }
+}
+
+void RoutinesController::OnSceneUnloaded(Engine::Scene& /*scene*/)
+{
+}
+
+} // namespace Quillmont::Tools

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+
+#include <string>
+
+namespace Quillmont::Tools {
+
+/// Common operations of the component singletons: find the instance in the loaded scenes,
+/// create one on a new object, keep it across scene loads.
+template <class T>
+class BaseComponentSingleton : public Engine::Component {
+public:
+    /// Keeps this object across scene loads and marks its name, once.
+    virtual void SetAsDontDestroy()
+    {
+        Engine::SceneObject& object = Owner();
+        Engine::World::Current().KeepAcrossLoads(object);
+        if (object.Name().find("DontDestroy") == std::string::npos) {
+            object.SetName(object.Name() + " [DontDestroy]");
+        }
+    }
+
+    /// The first active T in the loaded scenes, or nullptr.
+    static T* FindInstance() { return Engine::World::Current().FindFirst<T>(); }
+
+    /// A new object named after T with a T on it.
+    static T* CreateInstance()
+    {
+        Engine::SceneObject& object = Engine::World::Current().CreateObject(Engine::UnqualifiedTypeName(typeid(T)));
+        return &object.AddComponent<T>();
+    }
+};
+
+} // namespace Quillmont::Tools

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/singletons/AutoCreateSingleton.h"
+#include "engine/routine/Routine.h"
+
+#include <deque>
+#include <functional>
+#include <future>
+#include <mutex>
+
+namespace Quillmont::Tools {
+
+/// The queue through which other threads hand work to the main thread. `Enqueue` may be
+/// called from any thread; the queue is drained once per frame.
+class MainThreadDispatcher : public AutoCreateSingleton<MainThreadDispatcher> {
+public:
+    using Action = std::function<void()>;
+
+    void Enqueue(Action action);
+    /// Queues the start of a routine made by `makeRoutine` on the dispatcher.
+    void Enqueue(std::function<Engine::Routine()> makeRoutine);
+    /// Like `Enqueue(Action)`, with a task that completes after the action ran, or fails with
+    /// the action's exception.
+    std::future<void> EnqueueAsync(Action action);
+
+    void Awake() override;
+    void Update() override;
+
+private:
+    static Engine::Routine ActionWrapper(Action action);
+    static std::deque<std::function<void(MainThreadDispatcher&)>>& Queue();
+    static std::recursive_mutex& QueueLock();
+};
+
+} // namespace Quillmont::Tools

@@ -1,5 +1,7 @@
 #include "app/startup/LoadingController.h"
 
+#include "core/log/LogManager.h"
+
 namespace Quillmont::Project::Game {
 
 void LoadingController::Initialize(Tools::FrameLoopController& frameLoopController)
@@ -19,6 +21,16 @@ void LoadingController::Dispose()
     if (Tools::FrameLoopController::HasInstance()) {
         Tools::FrameLoopController::Instance().onStart.Remove(this, &LoadingController::OnStart);
     }
+}
+
+} // namespace Quillmont::Project::Game
+
+namespace Quillmont::Project::Game {
+
+void LoadingController::ReportProgress(float progress)
+{
+    Tools::LogManager::Loggger().Debug("LoadingController -> OnProgress -> progress = {0}", progress);
+    onProgress.Invoke(progress);
 }
 
 } // namespace Quillmont::Project::Game

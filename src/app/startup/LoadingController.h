@@ -20,7 +20,7 @@ public:
     void Dispose() override;
 
 protected:
-    void ReportProgress(float progress) override { onProgress.Invoke(progress); }
+    void ReportProgress(float progress) override;
 };
 
 } // namespace Quillmont::Project::Game

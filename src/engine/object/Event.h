@@ -30,9 +30,9 @@ public:
     using Callback = std::function<void(Args...)>;
 
     template <class Owner, class Method>
+        requires std::is_member_function_pointer_v<Method>
     void Add(Owner* owner, Method method)
     {
-        static_assert(std::is_member_function_pointer_v<Method>, "Add(owner, &Owner::Method)");
         Handler handler = MakeHandler(owner, method);
         handler.call = [owner, method](Args... args) { (owner->*method)(args...); };
         Modify([&](std::vector<Handler>& list) { list.push_back(std::move(handler)); });
@@ -40,6 +40,7 @@ public:
 
     /// Removes the most recent subscription of `(owner, method)`; absent is a no-op.
     template <class Owner, class Method>
+        requires std::is_member_function_pointer_v<Method>
     void Remove(Owner* owner, Method method)
     {
         const Handler key = MakeHandler(owner, method);

@@ -26,8 +26,9 @@ public:
     virtual ~ISceneSource() = default;
     [[nodiscard]] virtual int SceneCount() const = 0;
     [[nodiscard]] virtual std::string ScenePath(int buildIndex) const = 0;
-    /// Starts reading scene `buildIndex`; nullptr when there is no such scene.
-    virtual std::shared_ptr<IPreparedScene> Prepare(int buildIndex) = 0;
+    /// Starts reading scene `buildIndex`; nullptr when there is no such scene. `immediate`
+    /// reads it before returning (the first scene at start-up).
+    virtual std::shared_ptr<IPreparedScene> Prepare(int buildIndex, bool immediate) = 0;
 };
 
 } // namespace Quillmont::Engine

@@ -7,8 +7,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <chrono>
-#include <thread>
 
 namespace Quillmont::Engine {
 
@@ -59,7 +57,12 @@ int SceneManager::ActiveSceneBuildIndex() const
 
 std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(int buildIndex, ELoadSceneMode mode)
 {
-    std::shared_ptr<IPreparedScene> prepared = _source.Prepare(buildIndex);
+    return StartLoad(buildIndex, mode, false);
+}
+
+std::shared_ptr<SceneLoadOperation> SceneManager::StartLoad(int buildIndex, ELoadSceneMode mode, bool immediate)
+{
+    std::shared_ptr<IPreparedScene> prepared = _source.Prepare(buildIndex, immediate);
     if (!prepared) {
         spdlog::error("Scene with build index {} is not in the build list", buildIndex);
         return nullptr;
@@ -74,16 +77,9 @@ std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(int buildIndex,
 
 bool SceneManager::LoadScene(int buildIndex)
 {
-    auto operation = LoadSceneAsync(buildIndex);
+    auto operation = StartLoad(buildIndex, ELoadSceneMode::SINGLE, true);
     if (!operation) {
         return false;
-    }
-    while (!operation->_prepared->IsReady()) {
-        // The parse runs on a worker and hands its result over through the main-thread queue.
-        if (Runtime::HasCurrent()) {
-            Runtime::Current().GetMainThreadQueue().Drain();
-        }
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     std::erase(_pending, operation);
     return Activate(*operation);
@@ -154,6 +150,7 @@ bool SceneManager::Activate(SceneLoadOperation& operation)
         _world.Release(scene.GetRoot(i));
     }
     operation._done = true;
+    spdlog::info("SceneManager -> Loaded -> buildIndex = {} path = {}", scene.BuildIndex(), scene.Path());
     onSceneLoaded.Invoke(scene, operation._mode);
     return true;
 }

@@ -70,6 +70,7 @@ public:
     void EndOfFrame() override;
 
 private:
+    std::shared_ptr<SceneLoadOperation> StartLoad(int buildIndex, ELoadSceneMode mode, bool immediate);
     bool Activate(SceneLoadOperation& operation);
 
     static SceneManager* _current;

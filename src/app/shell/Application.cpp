@@ -1,0 +1,172 @@
+#include "app/shell/Application.h"
+
+#include "app/shell/GameTypes.h"
+#include "app/shell/QuitSignal.h"
+#include "core/log/LogManager.h"
+#include "engine/asset/AssetStore.h"
+#include "engine/asset/AssetTypeRegistry.h"
+#include "engine/asset/ComponentRegistry.h"
+#include "engine/asset/Instantiate.h"
+#include "engine/asset/Template.h"
+#include "engine/di/ContextComposer.h"
+#include "engine/di/DiSystem.h"
+#include "engine/log/PlatformLog.h"
+#include "engine/platform/ApplicationInfo.h"
+#include "engine/platform/DeviceInfo.h"
+#include "engine/platform/Random.h"
+#include "engine/prefs/KeyValueStore.h"
+#include "engine/runtime/ContentSceneSource.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/RealClock.h"
+#include "engine/time/VirtualClock.h"
+
+#include <nlohmann/json.hpp>
+#include <spdlog/spdlog.h>
+
+#include <chrono>
+#include <filesystem>
+#include <iostream>
+
+namespace Quillmont::Project::Game {
+
+namespace {
+
+/// Hands the log line on and remembers that the run failed.
+struct RunFailure {
+    bool failed = false;
+    void Fail(const std::string& message)
+    {
+        spdlog::error("{}", message);
+        failed = true;
+    }
+};
+
+std::string ContentRoot(const LaunchOptions& options)
+{
+    return options.contentDirectory.empty() ? std::string(PB_CONTENT_DIR) : options.contentDirectory;
+}
+
+constexpr std::int64_t DefaultHeadlessFrames = 600;
+
+} // namespace
+
+Application::Application(LaunchOptions options)
+    : _options(std::move(options))
+{
+}
+
+int Application::Run()
+{
+    Engine::PlatformLog::Install();
+    (void)Engine::PlatformLog::SetMinimumLevel(_options.logLevel);
+    Engine::Random::Seed(_options.seed);
+
+    const auto wallStart = std::chrono::steady_clock::now();
+    std::unique_ptr<Engine::IClock> clock;
+    if (_options.headless) {
+        clock = std::make_unique<Engine::VirtualClock>();
+    } else {
+        clock = std::make_unique<Engine::RealClock>();
+    }
+    Engine::Runtime runtime(std::move(clock));
+
+    Engine::ApplicationInfo& info = Engine::ApplicationInfo::Current();
+    const std::string contentRoot = ContentRoot(_options);
+    info.dataPath = contentRoot;
+    info.streamingAssetsPath = contentRoot;
+    info.persistentDataPath = _options.dataDirectory.empty() ? Engine::DeviceInfo::DefaultDataDirectory() : _options.dataDirectory;
+    info.temporaryCachePath = Engine::DeviceInfo::DefaultCacheDirectory();
+    info.isBatchMode = _options.headless;
+    info.isFocused = !_options.headless;
+    info.isPlaying = true;
+
+    RunFailure failure;
+    std::unique_ptr<Engine::KeyValueStore> prefs;
+    try {
+        prefs = std::make_unique<Engine::KeyValueStore>(info.persistentDataPath);
+    } catch (const std::exception& e) {
+        spdlog::error("Cannot open the data folder '{}': {}", info.persistentDataPath, e.what());
+        return 1;
+    }
+    Engine::KeyValueStore::SetCurrent(prefs.get());
+
+    Engine::ComponentRegistry components;
+    Engine::AssetTypeRegistry assetTypes;
+    RegisterComponents(components);
+    RegisterAssetTypes(assetTypes);
+    Engine::AssetStore assets(contentRoot, components, assetTypes);
+
+    Engine::Di::DiSystem di;
+    Engine::Di::ContextComposer composer;
+    Engine::ContentSceneSource scenes(assets);
+    if (!scenes.Error().empty()) {
+        spdlog::error("{}", scenes.Error());
+        return 1;
+    }
+    Engine::SceneManager sceneManager(runtime.GetWorld(), scenes, composer);
+    sceneManager.onLoadFailed.Add([&failure](const std::string&) { failure.failed = true; });
+
+    // The application context lives for the whole run, under a root that keeps across loads.
+    std::vector<Engine::ContentError> errors;
+    std::shared_ptr<Engine::Template> projectContext = assets.Load<Engine::Template>("ProjectContext");
+    if (projectContext == nullptr) {
+        return 1;
+    }
+    std::vector<Engine::SceneObject*> roots = Engine::InstantiateHeld(*projectContext, runtime.GetWorld().PersistentScene(), &errors);
+    if (!errors.empty()) {
+        for (const Engine::ContentError& error : errors) {
+            spdlog::error("{}", error.ToString());
+        }
+        return 1;
+    }
+    try {
+        if (roots.empty()) {
+            failure.Fail(assets.FileNameOf("ProjectContext") + ": the application context has no objects");
+            return 1;
+        }
+        composer.ComposeProject(*roots.front());
+    } catch (const std::exception& e) {
+        failure.Fail(e.what());
+        return 1;
+    }
+    for (Engine::SceneObject* root : roots) {
+        runtime.GetWorld().Release(*root);
+    }
+
+    if (!sceneManager.LoadScene(0)) {
+        return 1;
+    }
+    // Nothing in a headless run can close it yet, so without a limit it plays ten seconds.
+    // -1: until the window closes.
+    const std::int64_t limit = _options.frames ? *_options.frames : _options.headless ? DefaultHeadlessFrames : -1;
+    std::int64_t frames = 0;
+    QuitSignal::Install();
+    while (!failure.failed && !QuitSignal::Requested() && (limit < 0 || frames < limit)) {
+        runtime.RunFrame();
+        Engine::PlatformLog::DispatchPending();
+        ++frames;
+    }
+
+    runtime.GetWorld().BroadcastApplicationQuit();
+    prefs->SaveIfDirty();
+    composer.TearDownAll();
+    Tools::LogManager::Dispose();
+
+    if (_options.headless) {
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+        nlohmann::json summary = {
+            {"levelsWon", 0},
+            {"levelsLost", 0},
+            {"deaths", 0},
+            {"frames", frames},
+            {"simulatedSeconds", runtime.GetTime().UnscaledTime()},
+            {"wallSeconds", wall},
+        };
+        std::cout << summary.dump() << std::endl;
+    }
+    Engine::KeyValueStore::SetCurrent(nullptr);
+    return failure.failed ? 1 : 0;
+}
+
+} // namespace Quillmont::Project::Game

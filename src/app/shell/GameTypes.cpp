@@ -1,0 +1,30 @@
+#include "app/shell/GameTypes.h"
+
+#include "app/installers/AppInstaller.h"
+#include "app/installers/GlobalInstaller.h"
+#include "app/installers/InitializeInstaller.h"
+#include "app/installers/LoadingInstaller.h"
+#include "app/installers/ProjectInstaller.h"
+#include "engine/asset/AssetTypeRegistry.h"
+#include "engine/asset/ComponentRegistry.h"
+#include "engine/di/SceneContext.h"
+#include "engine/runtime/SceneBuildList.h"
+
+namespace Quillmont::Project::Game {
+
+void RegisterComponents(Engine::ComponentRegistry& registry)
+{
+    registry.Register<Engine::Di::SceneContext>();
+    registry.Register<ProjectInstaller>();
+    registry.Register<AppInstaller>();
+    registry.Register<GlobalInstaller>();
+    registry.Register<InitializeInstaller>();
+    registry.Register<LoadingInstaller>();
+}
+
+void RegisterAssetTypes(Engine::AssetTypeRegistry& registry)
+{
+    registry.Register<Engine::SceneBuildList>();
+}
+
+} // namespace Quillmont::Project::Game

@@ -1,0 +1,64 @@
+#include "app/shell/LaunchOptions.h"
+
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+#include <regex>
+
+namespace Quillmont::Project::Game {
+
+namespace {
+const char* const Summary = "Pulp Blitz: a one-finger action game. Tap to throw.";
+}
+
+CommandLineResult ParseCommandLine(int argc, const char* const* argv)
+{
+    LaunchOptions options;
+    CLI::App app{Summary, "pulpblitz"};
+    app.add_flag("--headless", options.headless, "Run without a window on a virtual clock");
+    std::int64_t frames = -1;
+    app.add_option("--frames", frames, "Quit after N frames")->check(CLI::NonNegativeNumber);
+    app.add_option("--seed", options.seed, "Seed of the game's random numbers");
+    app.add_option("--data-dir", options.dataDirectory, "Folder for preferences and service files");
+    app.add_option("--content-dir", options.contentDirectory, "Asset root (default: the installed content)")
+        ->check(CLI::ExistingDirectory);
+    app.add_option("--log-level", options.logLevel, "Console log level")
+        ->check(CLI::IsMember({"trace", "debug", "info", "warn", "error", "off"}));
+    std::string window;
+    app.add_option("--window", window, "Window size in pixels, WxH (default 450x975)")
+        ->check(CLI::Validator(
+            [](std::string& value) -> std::string {
+                static const std::regex format(R"((\d{2,5})x(\d{2,5}))");
+                std::smatch match;
+                if (!std::regex_match(value, match, format)) {
+                    return "expected WxH, for example 450x975";
+                }
+                const int w = std::stoi(match[1]);
+                const int h = std::stoi(match[2]);
+                if (w < 100 || h < 100 || w > 16384 || h > 16384) {
+                    return "each side must be 100 to 16384 pixels";
+                }
+                return {};
+            },
+            "WxH"));
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        std::cout << app.help();
+        return {std::nullopt, 0};
+    } catch (const CLI::ParseError& e) {
+        std::cerr << "pulpblitz: " << e.what() << "\n\n" << app.help();
+        return {std::nullopt, 2};
+    }
+    if (frames >= 0) {
+        options.frames = frames;
+    }
+    if (!window.empty()) {
+        const auto x = window.find('x');
+        options.windowWidth = std::stoi(window.substr(0, x));
+        options.windowHeight = std::stoi(window.substr(x + 1));
+    }
+    return {options, 0};
+}
+
+} // namespace Quillmont::Project::Game

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace Quillmont::Project::Game {
+
+/// What the command line asked for.
+struct LaunchOptions {
+    /// No window, no GL, virtual clock: the same game, as fast as the machine runs.
+    bool headless = false;
+    /// Stop after this many frames; none runs until the window closes (headless: until done).
+    std::optional<std::int64_t> frames;
+    std::uint64_t seed = 0;
+    /// Where preferences and service files are written; empty picks the per-user folder.
+    std::string dataDirectory;
+    /// The asset root; empty picks the installed content folder.
+    std::string contentDirectory;
+    /// Console level: trace, debug, info, warn, error or off.
+    std::string logLevel = "info";
+    int windowWidth = 450;
+    int windowHeight = 975;
+};
+
+/// Outcome of reading the command line: options to run with, or an exit code (usage printed).
+struct CommandLineResult {
+    std::optional<LaunchOptions> options;
+    int exitCode = 0;
+};
+
+/// Reads the command line. A wrong or malformed flag prints the usage to stderr and yields
+/// exit code 2; `--help` prints it to stdout and yields 0.
+CommandLineResult ParseCommandLine(int argc, const char* const* argv);
+
+} // namespace Quillmont::Project::Game

@@ -1,0 +1,71 @@
+// Boots the real game headless and checks what a person reading its log would see.
+#include "ProcessRun.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <regex>
+
+namespace Quillmont::Testing {
+namespace {
+
+std::vector<float> ProgressValues(const std::string& log)
+{
+    std::vector<float> values;
+    static const std::regex line(R"(LoadingController -> OnProgress -> progress = ([0-9.eE+-]+))");
+    for (auto it = std::sregex_iterator(log.begin(), log.end(), line); it != std::sregex_iterator(); ++it) {
+        values.push_back(std::stof((*it)[1]));
+    }
+    return values;
+}
+
+TEST(StartupScenario, HeadlessRunPassesTheThreeScenesInOrderAndReportsProgressToOne)
+{
+    const auto dir = FreshTempDir("startup");
+    const ProcessResult run = RunGame({"--headless", "--frames", "300", "--data-dir", (dir / "data").string(), "--log-level", "debug"}, dir);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+
+    EXPECT_NE(run.err.find("AppInfoReader -> PrintData: \ngenuine = "), std::string::npos);
+    EXPECT_NE(run.err.find("targetFrameRate = 60"), std::string::npos);
+    const std::size_t scene0 = run.err.find("SceneManager -> Loaded -> buildIndex = 0");
+    const std::size_t scene1 = run.err.find("SceneManager -> Loaded -> buildIndex = 1");
+    const std::size_t scene2 = run.err.find("SceneManager -> Loaded -> buildIndex = 2");
+    ASSERT_NE(scene0, std::string::npos);
+    ASSERT_NE(scene1, std::string::npos);
+    ASSERT_NE(scene2, std::string::npos);
+    EXPECT_LT(scene0, scene1);
+    EXPECT_LT(scene1, scene2);
+
+    const std::string beforeLoading = run.err.substr(0, scene1);
+    EXPECT_TRUE(ProgressValues(beforeLoading).empty()) << "the initialisation scene reports no progress";
+    const std::vector<float> progress = ProgressValues(run.err);
+    ASSERT_FALSE(progress.empty());
+    for (std::size_t i = 1; i < progress.size(); ++i) {
+        EXPECT_GE(progress[i], progress[i - 1]) << "progress went down at report " << i;
+    }
+    EXPECT_EQ(progress.back(), 1.0f);
+
+    const nlohmann::json summary = nlohmann::json::parse(run.out);
+    EXPECT_EQ(summary["frames"], 300);
+    EXPECT_NEAR(summary["simulatedSeconds"].get<double>(), 300.0 / 60.0, 0.05);
+}
+
+TEST(StartupScenario, WrongFlagsPrintTheUsageAndExitTwo)
+{
+    const auto dir = FreshTempDir("flags");
+    const std::vector<std::vector<std::string>> cases = {
+        {"--no-such-flag"},
+        {"--frames", "many"},
+        {"--window", "450by975"},
+        {"--window", "10x10"},
+        {"--log-level", "loud"},
+    };
+    for (const auto& arguments : cases) {
+        const ProcessResult run = RunGame(arguments, dir);
+        EXPECT_EQ(run.exitCode, 2) << arguments.front();
+        EXPECT_NE(run.err.find("Usage:"), std::string::npos) << arguments.front();
+    }
+}
+
+} // namespace
+} // namespace Quillmont::Testing

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace Quillmont::Testing {
+
+/// The outcome of running the game as a separate process.
+struct ProcessResult {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+inline std::string ReadWhole(const std::filesystem::path& file)
+{
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+/// Runs the game binary with `arguments` (each single-quoted for the shell; the test writes
+/// them, no outside input), capturing stdout and stderr into files under `workDir`.
+inline ProcessResult RunGame(const std::vector<std::string>& arguments, const std::filesystem::path& workDir)
+{
+    std::filesystem::create_directories(workDir);
+    const auto out = workDir / "stdout.txt";
+    const auto err = workDir / "stderr.txt";
+    std::string command = std::string("'") + PB_PULPBLITZ_EXE + "'";
+    for (const std::string& argument : arguments) {
+        command += " '" + argument + "'";
+    }
+    command += " > '" + out.string() + "' 2> '" + err.string() + "' < /dev/null";
+    const int status = std::system(command.c_str());
+    ProcessResult result;
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.out = ReadWhole(out);
+    result.err = ReadWhole(err);
+    return result;
+}
+
+/// A fresh, empty folder under the system's temporary directory for this test.
+inline std::filesystem::path FreshTempDir(const std::string& name)
+{
+    const auto dir = std::filesystem::temp_directory_path() / ("pulpblitz-test-" + name + "-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+} // namespace Quillmont::Testing

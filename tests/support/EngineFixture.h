@@ -17,6 +17,7 @@ protected:
         auto clock = std::make_unique<VirtualClock>();
         _clock = clock.get();
         _runtime = std::make_unique<Runtime>(std::move(clock), 2);
+        _runtime->SetDeterministic(true);
     }
     ~EngineFixture() override { _runtime.reset(); }
 

@@ -70,6 +70,7 @@ int Application::Run()
         clock = std::make_unique<Engine::RealClock>();
     }
     Engine::Runtime runtime(std::move(clock));
+    runtime.SetDeterministic(_options.headless);
 
     Engine::ApplicationInfo& info = Engine::ApplicationInfo::Current();
     const std::string contentRoot = ContentRoot(_options);

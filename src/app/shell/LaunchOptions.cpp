@@ -3,13 +3,33 @@
 #include <CLI/CLI.hpp>
 
 #include <iostream>
-#include <regex>
+#include <charconv>
+#include <string_view>
 
 namespace Quillmont::Project::Game {
 
 namespace {
 const char* const Summary = "Pulp Blitz: a one-finger action game. Tap to throw.";
+
+/// "450x975" -> 450, 975; digits only on both sides.
+bool ParseSize(std::string_view text, int& width, int& height)
+{
+    const std::size_t x = text.find('x');
+    if (x == std::string_view::npos) {
+        return false;
+    }
+    const std::string_view left = text.substr(0, x);
+    const std::string_view right = text.substr(x + 1);
+    auto parse = [](std::string_view part, int& out) {
+        if (part.empty() || part.size() > 5) {
+            return false;
+        }
+        const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), out);
+        return error == std::errc() && end == part.data() + part.size();
+    };
+    return parse(left, width) && parse(right, height);
 }
+} // namespace
 
 CommandLineResult ParseCommandLine(int argc, const char* const* argv)
 {
@@ -28,13 +48,11 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv)
     app.add_option("--window", window, "Window size in pixels, WxH (default 450x975)")
         ->check(CLI::Validator(
             [](std::string& value) -> std::string {
-                static const std::regex format(R"((\d{2,5})x(\d{2,5}))");
-                std::smatch match;
-                if (!std::regex_match(value, match, format)) {
+                int w = 0;
+                int h = 0;
+                if (!ParseSize(value, w, h)) {
                     return "expected WxH, for example 450x975";
                 }
-                const int w = std::stoi(match[1]);
-                const int h = std::stoi(match[2]);
                 if (w < 100 || h < 100 || w > 16384 || h > 16384) {
                     return "each side must be 100 to 16384 pixels";
                 }
@@ -54,9 +72,7 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv)
         options.frames = frames;
     }
     if (!window.empty()) {
-        const auto x = window.find('x');
-        options.windowWidth = std::stoi(window.substr(0, x));
-        options.windowHeight = std::stoi(window.substr(x + 1));
+        ParseSize(window, options.windowWidth, options.windowHeight);
     }
     return {options, 0};
 }

@@ -41,6 +41,9 @@ Runtime& Runtime::Current()
 
 void Runtime::AfterStarts()
 {
+    if (_deterministic) {
+        _workers->WaitIdle();
+    }
     _mainThreadQueue.Drain();
 }
 

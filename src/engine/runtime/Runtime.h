@@ -33,6 +33,11 @@ public:
     [[nodiscard]] MainThreadQueue& GetMainThreadQueue() { return _mainThreadQueue; }
     [[nodiscard]] WorkerPool& GetWorkers() { return *_workers; }
 
+    /// Headless runs are repeatable: work handed to the workers in one frame has finished
+    /// and handed its results back by the start of the next, however slow the workers are.
+    void SetDeterministic(bool value) { _deterministic = value; }
+    [[nodiscard]] bool IsDeterministic() const { return _deterministic; }
+
     /// Runs one frame of the player loop.
     void RunFrame() { _loop.RunFrame(); }
 
@@ -48,6 +53,7 @@ private:
     PlayerLoop _loop{_world, _time, _scheduler, *_clock};
     MainThreadQueue _mainThreadQueue;
     std::unique_ptr<WorkerPool> _workers;
+    bool _deterministic = false;
 };
 
 } // namespace Quillmont::Engine

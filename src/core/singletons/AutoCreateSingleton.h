@@ -27,20 +27,8 @@ public:
     /// Whether an instance is registered; creates nothing.
     static bool HasInstance() { return static_cast<bool>(_instance); }
 
-    void Awake() override
-    {
-        if (!_instance) {
-            _instance = static_cast<T*>(this);
-        } else if (_instance.Get() != this) {
-            Engine::World::Current().Destroy(this->Owner());
-        }
-    }
-    void OnDestroy() override
-    {
-        if (_instance.Get() == this) {
-            _instance.Reset();
-        }
-    }
+    void Awake() override { this->RegisterOrDestroy(_instance); }
+    void OnDestroy() override { this->Unregister(_instance); }
 
 protected:
     /// Whether this object is the registered instance, without creating one.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/object/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
@@ -31,6 +32,24 @@ public:
     {
         Engine::SceneObject& object = Engine::World::Current().CreateObject(Engine::UnqualifiedTypeName(typeid(T)));
         return &object.AddComponent<T>();
+    }
+
+protected:
+    /// Creation: the first becomes the instance; a later one destroys its whole object.
+    void RegisterOrDestroy(Engine::Ref<T>& instance)
+    {
+        if (!instance) {
+            instance = static_cast<T*>(this);
+        } else if (instance.Get() != this) {
+            Engine::World::Current().Destroy(Owner());
+        }
+    }
+    /// Destruction: the instance slot empties if it held this one.
+    void Unregister(Engine::Ref<T>& instance)
+    {
+        if (instance.Get() == this) {
+            instance.Reset();
+        }
     }
 };
 

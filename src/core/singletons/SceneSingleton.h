@@ -19,20 +19,8 @@ public:
     }
     bool IsInstance() { return Instance() == this; }
 
-    void Awake() override
-    {
-        if (!_instance) {
-            _instance = static_cast<T*>(this);
-        } else if (_instance.Get() != this) {
-            Engine::World::Current().Destroy(this->Owner());
-        }
-    }
-    void OnDestroy() override
-    {
-        if (_instance.Get() == this) {
-            _instance.Reset();
-        }
-    }
+    void Awake() override { this->RegisterOrDestroy(_instance); }
+    void OnDestroy() override { this->Unregister(_instance); }
 
 protected:
     [[nodiscard]] bool IsRegistered() const { return _instance.Get() == this; }

@@ -1,5 +1,6 @@
 #include "engine/di/Container.h"
 
+#include "engine/asset/Instantiate.h"
 #include "engine/di/DiSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
@@ -26,6 +27,11 @@ SceneObject& Container::CreateHostObject(const std::string& name)
         return root->CreateChild(name);
     }
     return World::Current().CreateObject(name);
+}
+
+SceneObject* Container::InstantiateUnderRoot(const Template& source)
+{
+    return Instantiate(source, _root.Get());
 }
 
 bool Container::IsLive(const Binding& binding) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/asset/Template.h"
 #include "engine/di/CompositionError.h"
 #include "engine/di/InterfaceList.h"
 #include "engine/di/Lifecycle.h"
@@ -18,7 +19,8 @@
 
 namespace Quillmont::Engine {
 class Scene;
-}
+class Template;
+} // namespace Quillmont::Engine
 
 namespace Quillmont::Engine::Di {
 
@@ -125,6 +127,8 @@ public:
 
     /// A new object for a "new component" binding, under the context root.
     SceneObject& CreateHostObject(const std::string& name);
+    /// A copy of `source` under the context root (template-instance bindings).
+    SceneObject* InstantiateUnderRoot(const Template& source);
 
     // Used by BindingBuilder.
     struct Binding {
@@ -227,6 +231,27 @@ public:
                 throw CompositionError(c.Name() + ": the factory for " + c.GetBinding(index).typeName + " made nothing");
             }
             return made;
+        };
+        Get().injectInstance = true;
+        return *this;
+    }
+    /// The component `T` on a new copy of an object template, made under the context root so
+    /// that its `Awake`s wait for injection.
+    BindingBuilder& FromComponentInNewTemplate(std::shared_ptr<const Template> source)
+    {
+        static_assert(std::is_base_of_v<Component, T>);
+        Get().create = [source = std::move(source), index = _index](Container& c) -> void* {
+            Container::Binding& binding = c.GetBinding(index);
+            if (source == nullptr) {
+                throw CompositionError(c.Name() + ": the template bound as " + binding.typeName + " is not set");
+            }
+            SceneObject* copy = c.InstantiateUnderRoot(*source);
+            T* component = copy != nullptr ? copy->GetComponent<T>() : nullptr;
+            if (component == nullptr) {
+                throw CompositionError(c.Name() + ": template '" + source->Path() + "' has no " + binding.typeName);
+            }
+            binding.componentId = component->Id();
+            return component;
         };
         Get().injectInstance = true;
         return *this;

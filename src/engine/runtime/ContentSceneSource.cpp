@@ -11,10 +11,11 @@ namespace {
 
 class PreparedScene final : public IPreparedScene {
 public:
-    PreparedScene(std::string path, std::shared_ptr<AssetLoad<Template>> load, std::shared_ptr<Template> ready)
+    PreparedScene(std::string path, std::shared_ptr<AssetLoad<Template>> load, std::shared_ptr<Template> ready, bool failed)
         : _path(std::move(path))
         , _load(std::move(load))
         , _ready(std::move(ready))
+        , _failed(failed)
     {
     }
     [[nodiscard]] bool IsReady() const override { return _ready != nullptr || _load == nullptr || _load->IsDone(); }
@@ -22,8 +23,11 @@ public:
     std::string Build(Scene& scene) override
     {
         std::shared_ptr<Template> source = _ready ? _ready : (_load ? _load->GetAsset() : nullptr);
-        if (source == nullptr || !source->IsScene()) {
-            return "scene '" + _path + "' could not be loaded (see the error above)";
+        // Reading already logged each problem with its file and field; a scene with any of
+        // them is not played with defaults in their place.
+        const bool readErrors = _failed || (_load && !_load->Errors().empty());
+        if (source == nullptr || !source->IsScene() || readErrors) {
+            return "scene '" + _path + "' could not be loaded (see the errors above)";
         }
         std::vector<ContentError> errors;
         InstantiateHeld(*source, scene, &errors);
@@ -38,6 +42,7 @@ private:
     std::string _path;
     std::shared_ptr<AssetLoad<Template>> _load;
     std::shared_ptr<Template> _ready;
+    bool _failed;
 };
 
 } // namespace
@@ -71,9 +76,12 @@ std::shared_ptr<IPreparedScene> ContentSceneSource::Prepare(int buildIndex, bool
         return nullptr;
     }
     if (immediate) {
-        return std::make_shared<PreparedScene>(path, nullptr, _assets.Load<Template>(path));
+        std::vector<ContentError> errors;
+        auto scene = std::dynamic_pointer_cast<Template>(_assets.LoadAsset(path, &errors));
+        AssetStore::LogErrors(errors);
+        return std::make_shared<PreparedScene>(path, nullptr, scene, !errors.empty());
     }
-    return std::make_shared<PreparedScene>(path, _assets.LoadAsync<Template>(path), nullptr);
+    return std::make_shared<PreparedScene>(path, _assets.LoadAsync<Template>(path), nullptr, false);
 }
 
 } // namespace Quillmont::Engine

@@ -1,0 +1,158 @@
+#pragma once
+
+#include "engine/asset/Asset.h"
+#include "engine/asset/AssetLoad.h"
+#include "engine/asset/ContentError.h"
+#include "engine/asset/Json.h"
+#include "engine/scene/Component.h"
+#include "engine/time/IPlayerLoopSystem.h"
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Quillmont::Engine {
+
+class AssetTypeRegistry;
+class ComponentRegistry;
+class Runtime;
+
+/// The content root and every asset loaded from it. An asset is addressed by its path without
+/// extension, '/'-separated and case-sensitive ("Levels/Location_1/Level_03" is
+/// `<root>/Levels/Location_1/Level_03.json`); absolute paths and ".." segments are refused, so
+/// no outside input reaches files beyond the root. One path is one shared, mutable object per
+/// run while it stays loaded. Create it after the `Runtime` (it joins the player loop when
+/// one exists) and destroy it before. Main thread only.
+class AssetStore : private IPlayerLoopSystem {
+public:
+    /// `rootName` is how the root is named in errors (default: the root folder's own name,
+    /// so errors read "content/Levels/L03.json: ..."). The registries must outlive the store.
+    AssetStore(std::filesystem::path root, ComponentRegistry& components, AssetTypeRegistry& assetTypes,
+        std::string rootName = {});
+    ~AssetStore() override;
+    AssetStore(const AssetStore&) = delete;
+    AssetStore& operator=(const AssetStore&) = delete;
+
+    /// The store of the running game: the most recently created one that still exists.
+    static AssetStore& Current();
+    static bool HasCurrent() { return !Live().empty(); }
+
+    [[nodiscard]] const std::filesystem::path& Root() const { return _root; }
+    [[nodiscard]] ComponentRegistry& Components() const { return _components; }
+    [[nodiscard]] AssetTypeRegistry& AssetTypes() const { return _assetTypes; }
+
+    /// Loads synchronously, or returns the cached object. Absent, with the error logged, when
+    /// the path is refused, the file is missing or broken, or the asset is not a `T`.
+    template <class T>
+    std::shared_ptr<T> Load(std::string_view path)
+    {
+        std::vector<ContentError> errors;
+        std::shared_ptr<T> typed = CastOrError<T>(LoadAsset(path, &errors), path, errors);
+        LogErrors(errors);
+        return typed;
+    }
+    /// Loads synchronously; problems go to `errors` when given, else to the log. Field errors
+    /// leave a usable asset with defaults; a refused path or a missing or broken file gives
+    /// nullptr.
+    std::shared_ptr<Asset> LoadAsset(std::string_view path, std::vector<ContentError>* errors = nullptr);
+
+    /// Starts an asynchronous load: a worker reads and parses the file (and the files it
+    /// names); the asset is made and `onComplete` called on the main thread, in a later
+    /// frame, never inside this call. Completion order between loads is not guaranteed. A
+    /// missing file or an asset of another kind completes with an absent asset and a logged
+    /// error. Needs a running `Runtime` (without one it fails at once, logged).
+    template <class T>
+    std::shared_ptr<AssetLoad<T>> LoadAsync(std::string_view path, std::function<void(std::shared_ptr<T>)> onComplete = {})
+    {
+        auto operation = std::make_shared<AssetLoad<T>>();
+        StartAsync(operation, path, [](const Asset& asset) { return dynamic_cast<const T*>(&asset) != nullptr; },
+            UnqualifiedTypeName(typeid(T)),
+            [callback = std::move(onComplete)](const std::shared_ptr<Asset>& asset) {
+                if (callback) {
+                    callback(std::dynamic_pointer_cast<T>(asset));
+                }
+            });
+        return operation;
+    }
+
+    /// The cached asset at `path`, without loading; nullptr when not loaded.
+    [[nodiscard]] std::shared_ptr<Asset> Find(std::string_view path) const;
+    [[nodiscard]] bool IsLoaded(std::string_view path) const { return Find(path) != nullptr; }
+    /// True while the asset at `path` is reading its own fields: a reference to it from one of
+    /// the assets it names would be a cycle, which could never be unloaded.
+    [[nodiscard]] bool IsBeingRead(std::string_view path) const;
+    [[nodiscard]] std::size_t LoadedCount() const { return _cache.size(); }
+    /// Forgets every asset nothing else holds (no `AssetRef`, binding, handle or other loaded
+    /// asset); returns how many went. A later load of such a path makes a new object.
+    std::size_t UnloadUnusedAssets();
+
+    /// Why `path` is not an acceptable asset path, or empty when it is.
+    [[nodiscard]] static std::string CheckPath(std::string_view path);
+    /// The file of `path` (not checked).
+    [[nodiscard]] std::filesystem::path FileOf(std::string_view path) const;
+    /// The file of `path` as named in errors.
+    [[nodiscard]] std::string FileNameOf(std::string_view path) const;
+
+    /// Loads every JSON file under the root and instances every template and scene, held, in a
+    /// scratch scene (no hook runs); returns every problem found. Needs a current `World`.
+    std::vector<ContentError> ValidateAll();
+    /// `ValidateAll` over `root` with a store of its own (the content validator's entry point).
+    static std::vector<ContentError> ValidateAll(const std::filesystem::path& root, ComponentRegistry& components,
+        AssetTypeRegistry& assetTypes);
+
+    /// Logs each error as one line.
+    static void LogErrors(const std::vector<ContentError>& errors);
+
+private:
+    struct Parsed;
+    using ParsedMap = std::map<std::string, std::shared_ptr<const Parsed>, std::less<>>;
+    struct Alive {};
+
+    template <class T>
+    std::shared_ptr<T> CastOrError(const std::shared_ptr<Asset>& asset, std::string_view path, std::vector<ContentError>& errors)
+    {
+        if (asset == nullptr) {
+            return nullptr;
+        }
+        std::shared_ptr<T> typed = std::dynamic_pointer_cast<T>(asset);
+        if (typed == nullptr) {
+            errors.push_back(WrongKind(*asset, path, UnqualifiedTypeName(typeid(T))));
+        }
+        return typed;
+    }
+    ContentError WrongKind(const Asset& asset, std::string_view path, const std::string& wanted) const;
+    struct AsyncJob;
+    void StartAsync(std::shared_ptr<AssetLoadOperation> operation, std::string_view path,
+        std::function<bool(const Asset&)> accepts, std::string wanted,
+        std::function<void(const std::shared_ptr<Asset>&)> onComplete);
+    static void Complete(const std::shared_ptr<AsyncJob>& job);
+    void FinishAsync(AsyncJob& job);
+    std::shared_ptr<Asset> Instance(const std::string& path, const Parsed& parsed, std::vector<ContentError>& errors);
+    static std::shared_ptr<const Parsed> ReadFile(const std::filesystem::path& file, const std::string& fileName);
+    static void Prefetch(const std::filesystem::path& root, const std::string& rootName, const Json& document,
+        const std::vector<std::string>& skip, ParsedMap& into);
+    void PollEvents() override;
+
+    /// Every store that exists, oldest first.
+    static std::vector<AssetStore*>& Live();
+
+    std::filesystem::path _root;
+    std::string _rootName;
+    ComponentRegistry& _components;
+    AssetTypeRegistry& _assetTypes;
+    Runtime* _runtime = nullptr;
+    std::map<std::string, std::shared_ptr<Asset>, std::less<>> _cache;
+    /// Paths whose fields are being read, innermost last.
+    std::vector<std::string> _reading;
+    /// Files a finished async load parsed ahead, offered to the loads its completion makes.
+    const ParsedMap* _prefetched = nullptr;
+    /// Async completions that arrived in their request's frame; they go out next frame.
+    std::vector<std::function<void()>> _nextFrame;
+    std::shared_ptr<Alive> _alive = std::make_shared<Alive>();
+};
+
+} // namespace Quillmont::Engine

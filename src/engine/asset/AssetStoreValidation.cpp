@@ -1,0 +1,58 @@
+#include "engine/asset/AssetStore.h"
+
+#include "engine/asset/Instantiate.h"
+#include "engine/asset/Template.h"
+#include "engine/scene/World.h"
+
+#include <algorithm>
+
+namespace Quillmont::Engine {
+
+std::vector<ContentError> AssetStore::ValidateAll()
+{
+    std::vector<ContentError> errors;
+    std::error_code failure;
+    if (!std::filesystem::is_directory(_root, failure)) {
+        errors.push_back({_rootName, "", "no such content folder"});
+        return errors;
+    }
+    std::vector<std::string> paths;
+    for (auto it = std::filesystem::recursive_directory_iterator(_root, std::filesystem::directory_options::skip_permission_denied, failure);
+         !failure && it != std::filesystem::recursive_directory_iterator(); it.increment(failure)) {
+        if (it->is_regular_file() && it->path().extension() == ".json") {
+            std::string relative = std::filesystem::relative(it->path(), _root).generic_string();
+            relative.resize(relative.size() - 5);
+            paths.push_back(std::move(relative));
+        }
+    }
+    std::sort(paths.begin(), paths.end());
+
+    // Copies are built held in a scene of their own, so no game code runs, then thrown away.
+    World& world = World::Current();
+    Scene& scratch = world.CreateScene(-1, "validation");
+    for (const std::string& path : paths) {
+        std::shared_ptr<Asset> asset = LoadAsset(path, &errors);
+        if (const auto* source = dynamic_cast<const Template*>(asset.get())) {
+            InstantiateHeld(*source, scratch, &errors);
+        }
+    }
+    world.UnloadScene(scratch);
+
+    // A nested template reports its own problems again inside every template that holds it.
+    std::vector<ContentError> unique;
+    for (ContentError& error : errors) {
+        if (std::find(unique.begin(), unique.end(), error) == unique.end()) {
+            unique.push_back(std::move(error));
+        }
+    }
+    return unique;
+}
+
+std::vector<ContentError> AssetStore::ValidateAll(const std::filesystem::path& root, ComponentRegistry& components,
+    AssetTypeRegistry& assetTypes)
+{
+    AssetStore store(root, components, assetTypes);
+    return store.ValidateAll();
+}
+
+} // namespace Quillmont::Engine

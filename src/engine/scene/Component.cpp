@@ -42,8 +42,8 @@ std::string UnqualifiedTypeName(const std::type_info& type)
     std::unique_ptr<char, void (*)(void*)> demangled(
         abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
     std::string name = status == 0 && demangled ? demangled.get() : type.name();
-    // Drop template arguments' namespaces too: keep only what follows the last "::" that is
-    // outside angle brackets.
+    // Keep what follows the last "::" outside angle brackets; template arguments keep their
+    // namespaces ("AnalyticsController<Quillmont::X::Y>").
     int depth = 0;
     std::size_t start = 0;
     for (std::size_t i = 0; i < name.size(); ++i) {

@@ -1,7 +1,9 @@
 #include "app/installers/LoadingInstaller.h"
 
 #include "app/startup/LoadingController.h"
+#include "engine/asset/Archive.h"
 #include "engine/di/Container.h"
+#include "ui/loading/UILoadingScreen.h"
 
 namespace Quillmont::Project::Game {
 
@@ -11,8 +13,14 @@ void LoadingInstaller::InstallBindings(Engine::Di::Container& container)
     BindControllers(container);
 }
 
-void LoadingInstaller::BindUI(Engine::Di::Container& /*container*/)
+void LoadingInstaller::Visit(Engine::Archive& archive)
 {
+    archive.Field("loadingScreen", _loadingScreen);
+}
+
+void LoadingInstaller::BindUI(Engine::Di::Container& container)
+{
+    container.BindAll<UILoadingScreen>().FromInstance(_loadingScreen.Get());
 }
 
 void LoadingInstaller::BindControllers(Engine::Di::Container& container)

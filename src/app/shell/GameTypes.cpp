@@ -9,6 +9,7 @@
 #include "engine/asset/ComponentRegistry.h"
 #include "engine/di/SceneContext.h"
 #include "engine/runtime/SceneBuildList.h"
+#include "ui/loading/UILoadingScreen.h"
 
 namespace Quillmont::Project::Game {
 
@@ -20,6 +21,7 @@ void RegisterComponents(Engine::ComponentRegistry& registry)
     registry.Register<GlobalInstaller>();
     registry.Register<InitializeInstaller>();
     registry.Register<LoadingInstaller>();
+    registry.Register<UILoadingScreen>();
 }
 
 void RegisterAssetTypes(Engine::AssetTypeRegistry& registry)

@@ -1,0 +1,17 @@
+#include "engine/audio/NullAudioOutput.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/time/Time.h"
+
+namespace Quillmont::Engine {
+
+void NullAudioOutput::PlayOneShot(const std::shared_ptr<const AudioClip>& clip, float volume)
+{
+    if (clip == nullptr) {
+        return;
+    }
+    const double now = Time::HasCurrent() ? Time::Current().UnscaledTime() : 0.0;
+    _plays.push_back({clip->Name(), ClampVolume(volume), now});
+}
+
+} // namespace Quillmont::Engine

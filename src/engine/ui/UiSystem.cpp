@@ -1,0 +1,100 @@
+#include "engine/ui/UiSystem.h"
+
+#include "engine/input/Input.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UiQuadSink.h"
+
+#include <cassert>
+
+namespace Quillmont::Engine {
+
+namespace {
+UiSystem* g_current = nullptr;
+}
+
+UiSystem::UiSystem()
+{
+    assert(g_current == nullptr && "Only one UiSystem at a time");
+    g_current = this;
+    if (Runtime::HasCurrent()) {
+        _loop = &Runtime::Current().GetLoop();
+        _loop->AddSystem(*this);
+    }
+}
+
+UiSystem::~UiSystem()
+{
+    if (_loop != nullptr && Runtime::HasCurrent() && &Runtime::Current().GetLoop() == _loop) {
+        _loop->RemoveSystem(*this);
+    }
+    if (g_current == this) {
+        g_current = nullptr;
+    }
+}
+
+UiSystem& UiSystem::Current()
+{
+    assert(g_current != nullptr && "No UiSystem exists");
+    return *g_current;
+}
+
+bool UiSystem::HasCurrent()
+{
+    return g_current != nullptr;
+}
+
+void UiSystem::AfterStarts()
+{
+    if (Input::HasCurrent()) {
+        _events.Process(Input::Current().FrameEvents());
+    } else {
+        _events.Prune();
+    }
+}
+
+void UiSystem::Render()
+{
+    // A handler disabled during this frame's updates must not get the coming release.
+    _events.Prune();
+    const std::int64_t frame = Time::HasCurrent() ? Time::Current().FrameCount() : -1;
+    if (_drawingEnabled && (frame < 0 || frame != _builtFrame)) {
+        BuildDrawList();
+        _builtFrame = frame;
+    }
+}
+
+void UiSystem::BuildDrawList()
+{
+    if (Time::HasCurrent()) {
+        _builtFrame = Time::Current().FrameCount();
+    }
+    const std::uint64_t growths = Font::AtlasGrowthCount();
+    Build();
+    // A glyph atlas that grew while the list was built changed the texture coordinates of
+    // glyphs placed before; a second pass finds every glyph cached and places them right.
+    if (Font::AtlasGrowthCount() != growths) {
+        Build();
+    }
+}
+
+void UiSystem::Build()
+{
+    _drawList.Clear();
+    std::vector<std::shared_ptr<const void>> keepAlive;
+    UiTree::ApplyLayout();
+    UiTree::Collect(_elements);
+    for (const UiElement& element : _elements) {
+        if (!element.drawn) {
+            continue;
+        }
+        UiQuadSink sink(_drawList.quads, element.geometry, element.alpha, element.clip, keepAlive);
+        element.graphic->Populate(sink);
+    }
+    // The previous list's images are released only now that the new list holds its own.
+    _keepAlive = std::move(keepAlive);
+    _elements.clear();
+}
+
+} // namespace Quillmont::Engine

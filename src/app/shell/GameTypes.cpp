@@ -9,6 +9,9 @@
 #include "engine/asset/ComponentRegistry.h"
 #include "engine/di/SceneContext.h"
 #include "engine/runtime/SceneBuildList.h"
+#include "ui/helpers/AnimatorCallbacksInvoker.h"
+#include "ui/helpers/ParticleSystemInvoker.h"
+#include "ui/helpers/UITextSprites.h"
 #include "ui/loading/UILoadingScreen.h"
 
 namespace Quillmont::Project::Game {
@@ -22,6 +25,9 @@ void RegisterComponents(Engine::ComponentRegistry& registry)
     registry.Register<InitializeInstaller>();
     registry.Register<LoadingInstaller>();
     registry.Register<UILoadingScreen>();
+    registry.Register<Tools::UITextSprites>();
+    registry.Register<Tools::AnimatorCallbacksInvoker>();
+    registry.Register<Tools::ParticleSystemInvoker>();
 }
 
 void RegisterAssetTypes(Engine::AssetTypeRegistry& registry)

@@ -20,6 +20,18 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/time/RealClock.h"
 #include "engine/time/VirtualClock.h"
+#include "engine/animation/AnimationSystem.h"
+#include "engine/audio/NullAudioOutput.h"
+#include "engine/audio/SdlMixerAudioOutput.h"
+#include "engine/input/Input.h"
+#include "engine/physics/PhysicsLayers.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/Window.h"
+#include "engine/render/NullRenderDevice.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/gl/GlRenderDevice.h"
+#include "engine/tween/TweenRunner.h"
+#include "engine/ui/UiSystem.h"
 
 #include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
@@ -98,6 +110,53 @@ int Application::Run()
     RegisterAssetTypes(assetTypes);
     Engine::AssetStore assets(contentRoot, components, assetTypes);
 
+    // Engine modules join the frame in construction order: window events feed the pointer
+    // before the UI dispatches it; the renderer draws after everything has moved.
+    std::unique_ptr<Engine::Window> window;
+    if (!_options.headless) {
+        Engine::WindowSettings settings;
+        settings.width = _options.windowWidth;
+        settings.height = _options.windowHeight;
+        std::string error;
+        window = Engine::Window::Open(settings, error);
+        if (window == nullptr) {
+            spdlog::error("Cannot open the game window: {} (run with --headless where there is no display)", error);
+            return 1;
+        }
+    }
+    Engine::Input input;
+    std::vector<std::string> layerErrors;
+    Engine::PhysicsLayers layers = Engine::PhysicsLayers::LoadFile(std::filesystem::path(contentRoot) / "Physics" / "Layers.json", layerErrors);
+    if (!layerErrors.empty()) {
+        for (const std::string& error : layerErrors) {
+            spdlog::error("{}", error);
+        }
+        return 1;
+    }
+    Engine::PhysicsWorld physics(std::move(layers));
+    Engine::TweenRunner tweens;
+    Engine::AnimationSystem animation;
+    Engine::UiSystem ui;
+    std::unique_ptr<Engine::IAudioOutput> audio;
+    if (_options.headless) {
+        audio = std::make_unique<Engine::NullAudioOutput>();
+    } else {
+        audio = std::make_unique<Engine::SdlMixerAudioOutput>();
+    }
+    std::unique_ptr<Engine::IRenderDevice> device;
+    if (window != nullptr) {
+        std::string error;
+        device = Engine::GlRenderDevice::Create(*window, error);
+        if (device == nullptr) {
+            spdlog::error("Cannot start OpenGL: {}", error);
+            return 1;
+        }
+    } else {
+        device = std::make_unique<Engine::NullRenderDevice>();
+    }
+    Engine::Renderer renderer(std::move(device));
+    renderer.SetOverlay(&ui.DrawList());
+
     Engine::Di::DiSystem di;
     Engine::Di::ContextComposer composer;
     Engine::ContentSceneSource scenes(assets);
@@ -143,7 +202,8 @@ int Application::Run()
     const std::int64_t limit = _options.frames ? *_options.frames : _options.headless ? DefaultHeadlessFrames : -1;
     std::int64_t frames = 0;
     QuitSignal::Install();
-    while (!failure.failed && !QuitSignal::Requested() && (limit < 0 || frames < limit)) {
+    while (!failure.failed && !QuitSignal::Requested() && (limit < 0 || frames < limit)
+        && (window == nullptr || !window->QuitRequested())) {
         runtime.RunFrame();
         Engine::PlatformLog::DispatchPending();
         ++frames;

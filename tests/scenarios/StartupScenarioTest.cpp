@@ -4,7 +4,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <regex>
+#include <string>
+#include <vector>
 
 namespace Quillmont::Testing {
 namespace {
@@ -12,9 +13,9 @@ namespace {
 std::vector<float> ProgressValues(const std::string& log)
 {
     std::vector<float> values;
-    static const std::regex line(R"(LoadingController -> OnProgress -> progress = ([0-9.eE+-]+))");
-    for (auto it = std::sregex_iterator(log.begin(), log.end(), line); it != std::sregex_iterator(); ++it) {
-        values.push_back(std::stof((*it)[1]));
+    const std::string marker = "LoadingController -> OnProgress -> progress = ";
+    for (std::size_t at = log.find(marker); at != std::string::npos; at = log.find(marker, at + 1)) {
+        values.push_back(std::stof(log.substr(at + marker.size(), 16)));
     }
     return values;
 }

@@ -61,7 +61,10 @@ std::string AppInfoReader::BuildText()
     for (const auto& [label, read] : facts) {
         try {
             std::string line = std::string(label) + read();
-            text += text.empty() ? line : "\n" + line;
+            if (!text.empty()) {
+                text += '\n';
+            }
+            text += line;
         } catch (const std::exception& e) {
             spdlog::error("AppInfoReader -> PrintData -> {}: {}", label, e.what());
             break;

@@ -10,16 +10,18 @@ namespace Quillmont::Tools {
 template <class T>
 class ContainerSingleton : public Engine::Di::IInitializable, public Engine::Di::ILateDisposable, public Engine::Lifetime {
 public:
+    // The slot holds the base: during construction `this` is not yet a T, so it is only
+    // cast to T when read, by which time construction has finished.
     ContainerSingleton()
     {
         if (_instance == nullptr) {
-            _instance = static_cast<T*>(this);
+            _instance = this;
         }
     }
     ~ContainerSingleton() override
     {
         // The container normally clears it in LateDispose; never leave it dangling.
-        if (_instance == static_cast<T*>(this)) {
+        if (_instance == this) {
             _instance = nullptr;
         }
     }
@@ -30,22 +32,22 @@ public:
     void Initialize() override
     {
         if (_instance == nullptr) {
-            _instance = static_cast<T*>(this);
+            _instance = this;
         }
     }
     void LateDispose() override
     {
-        if (_instance == static_cast<T*>(this)) {
+        if (_instance == this) {
             _instance = nullptr;
         }
     }
 
-    static T* Instance() { return _instance; }
-    bool IsInstance() const { return _instance == static_cast<const T*>(this); }
+    static T* Instance() { return static_cast<T*>(_instance); }
+    bool IsInstance() const { return _instance == this; }
     static bool HasInstance() { return _instance != nullptr; }
 
 private:
-    static inline T* _instance = nullptr;
+    static inline ContainerSingleton* _instance = nullptr;
 };
 
 } // namespace Quillmont::Tools

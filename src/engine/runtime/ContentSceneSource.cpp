@@ -33,7 +33,10 @@ public:
         InstantiateHeld(*source, scene, &errors);
         std::string message;
         for (const ContentError& error : errors) {
-            message += message.empty() ? error.ToString() : "\n" + error.ToString();
+            if (!message.empty()) {
+                message += '\n';
+            }
+            message += error.ToString();
         }
         return message;
     }

@@ -1,0 +1,34 @@
+#include "engine/render/DecalRenderer.h"
+
+#include "engine/asset/Archive.h"
+#include "engine/render/BuiltinAssets.h"
+#include "engine/render/RenderCollector.h"
+#include "engine/scene/Transform.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace Quillmont::Engine {
+
+Mat4 DecalRenderer::Model() const
+{
+    return GetTransform().LocalToWorld() * glm::scale(Mat4(1.0f), Vec3(_size.x, 1.0f, _size.y));
+}
+
+Bounds DecalRenderer::WorldBounds() const
+{
+    return Bounds{Vec3(0.0f), Vec3(0.5f, 0.01f, 0.5f)}.Transformed(Model());
+}
+
+void DecalRenderer::Visit(Archive& archive)
+{
+    BaseRenderer::Visit(archive);
+    archive.Field("size", _size);
+}
+
+void DecalRenderer::Collect(RenderCollector& collector)
+{
+    const BuiltinAssets& builtins = collector.Builtins();
+    collector.AddMesh(builtins.GroundQuad(), 0, MaterialOf(collector, 0, builtins.DefaultDecal()), Model());
+}
+
+} // namespace Quillmont::Engine

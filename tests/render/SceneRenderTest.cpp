@@ -8,6 +8,9 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <spdlog/sinks/ringbuffer_sink.h>
+#include <spdlog/spdlog.h>
+
 #include <cmath>
 
 namespace Quillmont::Engine {
@@ -212,6 +215,59 @@ TEST_F(SceneRenderTest, SkinnedMeshFollowsItsBoneOnGpuAndCpu)
         EXPECT_TRUE(PixelNear(moved, CentreX, CentreY, {0, 0, 0})) << "the limb went up with its bone";
         EXPECT_TRUE(PixelNear(moved, CentreX, CentreY + 40, {1, 0.5f, 0}));
     }
+}
+
+TEST_F(SceneRenderTest, AChangedMeshIsUploadedAgainAndABrokenOneIsSkipped)
+{
+    AddCamera();
+    MeshBuilder builder;
+    ShapeStyle red;
+    red.color = {1, 0, 0, 1};
+    builder.AddBox(Vec3(1.0f), red);
+    auto mesh = builder.Build("changing");
+    SceneObject& object = GetWorld().CreateObject("Box");
+    auto& renderer = object.AddComponent<MeshRenderer>();
+    renderer.SetSharedMesh(mesh.get());
+    renderer.SetSharedMaterial(&MakeMaterial(EBuiltinShader::UNLIT));
+    EXPECT_TRUE(PixelNear(Capture(), CentreX, CentreY, {1, 0, 0})) << "vertex colours";
+    mesh->SetColors(std::vector<Color>(mesh->Vertices().size(), Color{0, 0, 1, 1}));
+    EXPECT_TRUE(PixelNear(Capture(), CentreX, CentreY, {0, 0, 1})) << "the new colours reach the GPU";
+
+    auto sink = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(8);
+    spdlog::default_logger()->sinks().push_back(sink);
+    std::vector<std::uint32_t> broken = mesh->Triangles();
+    broken.back() = 100000;
+    mesh->SetTriangles(broken);
+    const CapturedFrame first = Capture();
+    const CapturedFrame second = Capture();
+    spdlog::default_logger()->sinks().pop_back();
+    EXPECT_TRUE(PixelNear(second, CentreX, CentreY, {0, 0, 0})) << "not drawn, and nothing crashed";
+    const auto lines = sink->last_formatted();
+    ASSERT_EQ(lines.size(), 1u) << "reported once";
+    EXPECT_NE(lines[0].find("\"changing\""), std::string::npos) << lines[0];
+}
+
+TEST_F(SceneRenderTest, EachSubMeshDrawsWithItsOwnSlot)
+{
+    AddCamera();
+    MeshBuilder builder;
+    ShapeStyle left;
+    left.transform = glm::translate(Mat4(1.0f), Vec3(-1, 0, 0));
+    builder.AddBox(Vec3(1.0f), left);
+    ShapeStyle right;
+    right.transform = glm::translate(Mat4(1.0f), Vec3(1, 0, 0));
+    right.subMesh = 1;
+    builder.AddBox(Vec3(1.0f), right);
+    auto mesh = builder.Build("pair");
+    SceneObject& object = GetWorld().CreateObject("Pair");
+    auto& renderer = object.AddComponent<MeshRenderer>();
+    renderer.SetSharedMesh(mesh.get());
+    renderer.SetSharedMaterials({&MakeMaterial(EBuiltinShader::UNLIT, {1, 0, 0, 1}), &MakeMaterial(EBuiltinShader::UNLIT, {0, 1, 0, 1})});
+    const CapturedFrame frame = Capture();
+    const Vec3 l = GetRenderer().Cameras()[0]->WorldToScreenPoint({-1, 0, -0.5f});
+    const Vec3 r = GetRenderer().Cameras()[0]->WorldToScreenPoint({1, 0, -0.5f});
+    EXPECT_TRUE(PixelNear(frame, static_cast<int>(l.x), static_cast<int>(l.y), {1, 0, 0}));
+    EXPECT_TRUE(PixelNear(frame, static_cast<int>(r.x), static_cast<int>(r.y), {0, 1, 0}));
 }
 
 TEST_F(SceneRenderTest, DecalLiesOnTheGround)

@@ -183,6 +183,24 @@ TEST_F(WindowEventsTest, OnlyTheFirstFingerIsThePointer)
     EXPECT_FALSE(_input.IsPointerDown());
 }
 
+TEST(WindowInputTest, AnInputMadeAfterTheWindowLearnsTheScreenSizeAtTheNextPoll)
+{
+    const ScopedEnv driver("SDL_VIDEODRIVER", "offscreen");
+    WindowSettings settings;
+    settings.width = 120;
+    settings.height = 240;
+    settings.visible = false;
+    std::string error;
+    const auto window = Window::Open(settings, error);
+    if (window == nullptr) {
+        GTEST_SKIP() << error;
+    }
+    Input input;
+    window->PollEvents();
+    EXPECT_EQ(input.ScreenWidth(), 120);
+    EXPECT_EQ(input.ScreenHeight(), 240);
+}
+
 TEST_F(WindowEventsTest, ResizingReportsTheNewDrawableSize)
 {
     std::vector<glm::ivec2> sizes;

@@ -165,6 +165,13 @@ Vec2 Window::FingerToPixels(float x, float y) const
 
 void Window::PollEvents()
 {
+    // The input may have been made after the window opened; keep it told the screen size.
+    if (Input::HasCurrent()) {
+        Input& input = Input::Current();
+        if (input.ScreenWidth() != _drawableSize.x || input.ScreenHeight() != _drawableSize.y) {
+            input.SetScreenSize(_drawableSize.x, _drawableSize.y);
+        }
+    }
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
         HandleEvent(event);

@@ -51,6 +51,8 @@ void BaseRenderer::Visit(Archive& archive)
 {
     archive.Field("castShadows", _castShadows);
     archive.Field("receiveShadows", _receiveShadows);
+    archive.Field("useProbes", _useProbes);
+    archive.Field("motionVectors", _motionVectors);
     if (archive.IsReading()) {
         if (archive.Has("materials")) {
             archive.Field("materials", _materialAssets);

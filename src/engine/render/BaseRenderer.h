@@ -37,11 +37,16 @@ public:
 
     /// True when a camera drew it in the last rendered frame (always false headless).
     [[nodiscard]] bool IsVisible() const;
-    /// Scene data only: the renderer draws no shadows.
+    /// Scene data only (kept for content and tools): this renderer draws no shadows, light
+    /// or reflection probes or motion vectors.
     [[nodiscard]] bool CastShadows() const { return _castShadows; }
     void SetCastShadows(bool value) { _castShadows = value; }
     [[nodiscard]] bool ReceiveShadows() const { return _receiveShadows; }
     void SetReceiveShadows(bool value) { _receiveShadows = value; }
+    [[nodiscard]] bool UseProbes() const { return _useProbes; }
+    void SetUseProbes(bool value) { _useProbes = value; }
+    [[nodiscard]] bool MotionVectors() const { return _motionVectors; }
+    void SetMotionVectors(bool value) { _motionVectors = value; }
 
     /// World-space box around what it draws, for culling.
     [[nodiscard]] virtual Bounds WorldBounds() const = 0;
@@ -53,7 +58,8 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
-    /// Content fields: materials (asset paths, one per slot), castShadows, receiveShadows.
+    /// Content fields: materials (asset paths, one per slot), castShadows, receiveShadows,
+    /// useProbes, motionVectors.
     void Visit(Archive& archive) override;
 
 protected:
@@ -74,6 +80,8 @@ private:
     std::vector<AssetRef<Material>> _materialAssets;
     bool _castShadows = true;
     bool _receiveShadows = true;
+    bool _useProbes = true;
+    bool _motionVectors = true;
     int _registryIndex = -1;
     std::uint64_t _visibleFrame = 0;
 };

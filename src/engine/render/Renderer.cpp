@@ -53,6 +53,25 @@ Renderer::Renderer(std::unique_ptr<IRenderDevice> device)
         _loop = &Runtime::Current().GetLoop();
         _loop->AddSystem(*this);
     }
+    // Components enabled before the renderer existed could not register; take them now.
+    if (World::HasCurrent()) {
+        World::Current().VisitActiveObjects([this](SceneObject& object) {
+            for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
+                Component& component = object.GetComponentAt(i);
+                if (!component.HasAwoken() || !component.IsActiveAndEnabled()) {
+                    continue;
+                }
+                if (auto* camera = dynamic_cast<Camera*>(&component)) {
+                    AddCamera(*camera);
+                } else if (auto* light = dynamic_cast<Light*>(&component)) {
+                    AddLight(*light);
+                } else if (auto* renderer = dynamic_cast<BaseRenderer*>(&component)) {
+                    AddRenderer(*renderer);
+                }
+            }
+            return false;
+        });
+    }
 }
 
 Renderer::~Renderer()

@@ -24,8 +24,8 @@ struct UiDrawList;
 /// Draws the frame: every enabled camera in depth order over the renderers registered with
 /// it, then the UI overlay, through an `IRenderDevice`. With the null device (headless) the
 /// frame is skipped at no cost; components still register, so the same scene runs either way.
-/// Create it after the `Runtime` (it joins the player loop's `Render` hook) and before the
-/// scene's objects. One at a time; main thread only.
+/// Create it after the `Runtime` (it joins the player loop's `Render` hook); components already
+/// enabled then are picked up. One at a time; main thread only.
 class Renderer : public IPlayerLoopSystem {
 public:
     explicit Renderer(std::unique_ptr<IRenderDevice> device);

@@ -241,6 +241,26 @@ TEST_F(RendererTest, GpuSkinningPaletteFollowsTheBones)
     EXPECT_NE(cpu.mesh, mesh.get()) << "the CPU path draws its own baked copy";
 }
 
+class LateRendererTest : public Testing::EngineFixture {};
+
+TEST_F(LateRendererTest, ARendererMadeAfterTheSceneTakesWhatIsAlreadyEnabled)
+{
+    auto cube = Cube();
+    SceneObject& object = GetWorld().CreateObject("Cube");
+    object.AddComponent<MeshRenderer>().SetSharedMesh(cube.get());
+    object.AddComponent<MeshRenderer>().SetEnabled(false);
+    GetWorld().CreateObject("Camera").AddComponent<Camera>();
+    SceneObject& hidden = GetWorld().CreateObject("Hidden");
+    hidden.AddComponent<MeshRenderer>();
+    hidden.SetActive(false);
+
+    Renderer renderer(std::make_unique<Testing::RecordingRenderDevice>());
+    EXPECT_EQ(renderer.Renderers().size(), 1u) << "only the enabled renderer on an active object";
+    EXPECT_EQ(renderer.Cameras().size(), 1u);
+    hidden.SetActive(true);
+    EXPECT_EQ(renderer.Renderers().size(), 2u);
+}
+
 TEST(RendererHeadlessTest, TheNullDeviceSkipsTheFrameEntirely)
 {
     Renderer renderer(std::make_unique<NullRenderDevice>(glm::ivec2(450, 975)));

@@ -1,4 +1,4 @@
-#include "../ui/LogCapture.h"
+#include "LogCapture.h"
 #include "EngineFixture.h"
 
 #include "engine/audio/AudioClip.h"

@@ -10,7 +10,8 @@
 
 namespace Quillmont::Engine::Testing {
 
-/// Collects what the engine logs (through spdlog's default logger) while it lives.
+/// Collects what the engine logs (through spdlog's default logger) while it lives, so tests
+/// can assert expected warnings.
 class LogCapture {
 public:
     LogCapture()
@@ -42,6 +43,14 @@ public:
         return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
             return line.find(text) != std::string::npos;
         }));
+    }
+
+    /// How many formatted lines logged so far contain `text`.
+    [[nodiscard]] int Count(const std::string& text) const
+    {
+        const std::vector<std::string> lines = _sink->last_formatted();
+        return static_cast<int>(std::count_if(
+            lines.begin(), lines.end(), [&](const std::string& line) { return line.find(text) != std::string::npos; }));
     }
 
 private:

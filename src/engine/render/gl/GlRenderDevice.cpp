@@ -76,18 +76,6 @@ GlRenderDevice::GlRenderDevice(IRenderSurface& surface, Gl::EGlslDialect dialect
     glEnableVertexAttribArray(Gl::Attribute::Color);
     glVertexAttribPointer(Gl::Attribute::Color, 4, GL_FLOAT, GL_FALSE, dynamicStride, ByteOffset(offsetof(DynamicVertex, color)));
 
-    glGenVertexArrays(1, &_uiVao);
-    _uiBuffer = MakeBuffer();
-    glBindVertexArray(_uiVao);
-    glBindBuffer(GL_ARRAY_BUFFER, _uiBuffer);
-    constexpr auto uiStride = static_cast<GLsizei>(sizeof(UiVertex));
-    glEnableVertexAttribArray(Gl::Attribute::Position);
-    glVertexAttribPointer(Gl::Attribute::Position, 2, GL_FLOAT, GL_FALSE, uiStride, ByteOffset(offsetof(UiVertex, position)));
-    glEnableVertexAttribArray(Gl::Attribute::Uv);
-    glVertexAttribPointer(Gl::Attribute::Uv, 2, GL_FLOAT, GL_FALSE, uiStride, ByteOffset(offsetof(UiVertex, uv)));
-    glEnableVertexAttribArray(Gl::Attribute::Color);
-    glVertexAttribPointer(Gl::Attribute::Color, 4, GL_FLOAT, GL_FALSE, uiStride, ByteOffset(offsetof(UiVertex, color)));
-
     // Core profiles draw nothing without a vertex array bound, even with no attributes.
     glGenVertexArrays(1, &_emptyVao);
     glBindVertexArray(0);
@@ -102,10 +90,8 @@ GlRenderDevice::GlRenderDevice(IRenderSurface& surface, Gl::EGlslDialect dialect
 GlRenderDevice::~GlRenderDevice()
 {
     glDeleteVertexArrays(1, &_dynamicVao);
-    glDeleteVertexArrays(1, &_uiVao);
     glDeleteVertexArrays(1, &_emptyVao);
     glDeleteBuffers(1, &_dynamicBuffer);
-    glDeleteBuffers(1, &_uiBuffer);
     glDeleteBuffers(1, &_instanceBuffer);
     if (_captureFramebuffer != 0) {
         glDeleteFramebuffers(1, &_captureFramebuffer);
@@ -445,70 +431,7 @@ void GlRenderDevice::DrawView(const RenderView& view, std::span<const DrawItem> 
 
 void GlRenderDevice::DrawOverlay(const UiDrawList& list)
 {
-    if (list.quads.empty()) {
-        return;
-    }
-    Gl::GlProgram* program = _programs.Get(Gl::EProgramKind::UI);
-    if (program == nullptr) {
-        return;
-    }
-    glViewport(0, 0, _frameSize.x, _frameSize.y);
-    glDisable(GL_DEPTH_TEST);
-    glDepthMask(GL_FALSE);
-    glDisable(GL_CULL_FACE);
-    glDisable(GL_POLYGON_OFFSET_FILL);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glUseProgram(program->id);
-    glUniform2f(program->uniforms.screenSize, static_cast<float>(_frameSize.x), static_cast<float>(_frameSize.y));
-
-    _uiVertices.clear();
-    for (const UiQuad& q : list.quads) {
-        const UiVertex corners[4] = {{{q.min.x, q.min.y}, {q.uvMin.x, q.uvMin.y}, q.color},
-            {{q.max.x, q.min.y}, {q.uvMax.x, q.uvMin.y}, q.color}, {{q.max.x, q.max.y}, {q.uvMax.x, q.uvMax.y}, q.color},
-            {{q.min.x, q.max.y}, {q.uvMin.x, q.uvMax.y}, q.color}};
-        for (int k : {0, 1, 2, 0, 2, 3}) {
-            _uiVertices.push_back(corners[k]);
-        }
-    }
-    glBindBuffer(GL_ARRAY_BUFFER, _uiBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_uiVertices.size() * sizeof(UiVertex)), _uiVertices.data(),
-        GL_STREAM_DRAW);
-    glBindVertexArray(_uiVao);
-
-    auto clipped = [](const UiQuad& q) { return q.clipMax.x > q.clipMin.x && q.clipMax.y > q.clipMin.y; };
-    auto sameClip = [&](const UiQuad& a, const UiQuad& b) {
-        return clipped(a) == clipped(b) && (!clipped(a) || (a.clipMin == b.clipMin && a.clipMax == b.clipMax));
-    };
-    const std::size_t count = list.quads.size();
-    for (std::size_t i = 0; i < count;) {
-        const UiQuad& first = list.quads[i];
-        std::size_t end = i + 1;
-        while (end < count && list.quads[end].image == first.image && sameClip(list.quads[end], first)) {
-            ++end;
-        }
-        const GLuint texture = first.image != nullptr
-            ? _textures.Get(*first.image, EFilterMode::BILINEAR, EWrapMode::CLAMP, _frame, _stats)
-            : _textures.White();
-        glBindTexture(GL_TEXTURE_2D, texture);
-        if (clipped(first)) {
-            const int x0 = static_cast<int>(std::floor(first.clipMin.x));
-            const int y0 = static_cast<int>(std::floor(first.clipMin.y));
-            const int x1 = static_cast<int>(std::ceil(first.clipMax.x));
-            const int y1 = static_cast<int>(std::ceil(first.clipMax.y));
-            glEnable(GL_SCISSOR_TEST);
-            glScissor(x0, y0, x1 - x0, y1 - y0);
-        } else {
-            glDisable(GL_SCISSOR_TEST);
-        }
-        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(i * 6), static_cast<GLsizei>((end - i) * 6));
-        ++_stats.drawCalls;
-        _stats.triangles += static_cast<int>((end - i) * 2);
-        i = end;
-    }
-    glDisable(GL_SCISSOR_TEST);
-    glBindVertexArray(0);
-    glEnable(GL_DEPTH_TEST);
+    _overlay.Draw(list, _frameSize, _programs, _textures, _frame, _stats);
     _state = {};
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/render/IRenderDevice.h"
 #include "engine/render/gl/GlMeshCache.h"
+#include "engine/render/gl/GlOverlayPass.h"
 #include "engine/render/gl/GlProgramCache.h"
 #include "engine/render/gl/GlTextureCache.h"
 
@@ -44,11 +45,6 @@ public:
 private:
     GlRenderDevice(IRenderSurface& surface, Gl::EGlslDialect dialect, std::string description);
 
-    struct UiVertex {
-        Vec2 position;
-        Vec2 uv;
-        Color color;
-    };
     struct DrawState {
         const Gl::GlProgram* program = nullptr;
         const Material* material = nullptr;
@@ -71,10 +67,9 @@ private:
     Gl::GlProgramCache _programs;
     Gl::GlMeshCache _meshes;
     Gl::GlTextureCache _textures;
+    Gl::GlOverlayPass _overlay;
     GLuint _dynamicVao = 0;
     GLuint _dynamicBuffer = 0;
-    GLuint _uiVao = 0;
-    GLuint _uiBuffer = 0;
     GLuint _emptyVao = 0;
     GLuint _captureFramebuffer = 0;
     GLuint _captureColor = 0;
@@ -89,7 +84,6 @@ private:
     DrawState _state;
     std::vector<Mat4> _instances;
     std::vector<std::int32_t> _instanceStart;
-    std::vector<UiVertex> _uiVertices;
 };
 
 } // namespace Quillmont::Engine

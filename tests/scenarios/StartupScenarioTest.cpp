@@ -60,6 +60,8 @@ TEST(StartupScenario, WrongFlagsPrintTheUsageAndExitTwo)
         {"--window", "450by975"},
         {"--window", "10x10"},
         {"--log-level", "loud"},
+        {"--safe-area", "40"},
+        {"--screenshot", "shot.png"},
     };
     for (const auto& arguments : cases) {
         const ProcessResult run = RunGame(arguments, dir);

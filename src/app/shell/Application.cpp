@@ -31,6 +31,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/gl/GlRenderDevice.h"
 #include "engine/tween/TweenRunner.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/UiSystem.h"
 
 #include <nlohmann/json.hpp>
@@ -156,6 +157,8 @@ int Application::Run()
     }
     Engine::Renderer renderer(std::move(device));
     renderer.SetOverlay(&ui.DrawList());
+    Engine::Screen::SetSimulatedSafeArea(_options.safeAreaTop, _options.safeAreaBottom);
+    bool screenshotTaken = _options.screenshotFile.empty();
 
     Engine::Di::DiSystem di;
     Engine::Di::ContextComposer composer;
@@ -207,6 +210,20 @@ int Application::Run()
         runtime.RunFrame();
         Engine::PlatformLog::DispatchPending();
         ++frames;
+        if (!screenshotTaken && runtime.GetTime().UnscaledTime() >= _options.screenshotAtSeconds) {
+            screenshotTaken = true;
+            std::string error;
+            if (window == nullptr) {
+                spdlog::error("--screenshot needs the window; a headless run draws nothing");
+                failure.failed = true;
+            } else if (!renderer.SavePng(_options.screenshotFile, &error)) {
+                spdlog::error("Cannot write the screenshot '{}': {}", _options.screenshotFile, error);
+                failure.failed = true;
+            } else {
+                spdlog::info("Screenshot written to {}", _options.screenshotFile);
+                break;
+            }
+        }
     }
 
     runtime.GetWorld().BroadcastApplicationQuit();

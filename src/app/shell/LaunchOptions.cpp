@@ -11,10 +11,11 @@ namespace Quillmont::Project::Game {
 namespace {
 const char* const Summary = "Pulp Blitz: a one-finger action game. Tap to throw.";
 
-/// "450x975" -> 450, 975; digits only on both sides.
-bool ParseSize(std::string_view text, int& width, int& height)
+/// "450x975" -> 450, 975 (separator 'x'), "40,60" -> 40, 60 (separator ','); digits only on
+/// both sides.
+bool ParsePair(std::string_view text, char separator, int& width, int& height)
 {
-    const std::size_t x = text.find('x');
+    const std::size_t x = text.find(separator);
     if (x == std::string_view::npos) {
         return false;
     }
@@ -28,6 +29,11 @@ bool ParseSize(std::string_view text, int& width, int& height)
         return error == std::errc() && end == part.data() + part.size();
     };
     return parse(left, width) && parse(right, height);
+}
+
+bool ParseSize(std::string_view text, int& width, int& height)
+{
+    return ParsePair(text, 'x', width, height);
 }
 } // namespace
 
@@ -59,6 +65,20 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv)
                 return {};
             },
             "WxH"));
+    std::string safeArea;
+    app.add_option("--safe-area", safeArea, "Simulated top and bottom insets in pixels, T,B")
+        ->check(CLI::Validator(
+            [](std::string& value) -> std::string {
+                int top = 0;
+                int bottom = 0;
+                return ParsePair(value, ',', top, bottom) ? std::string() : "expected T,B, for example 40,60";
+            },
+            "T,B"));
+    CLI::Option* screenshot = app.add_option("--screenshot", options.screenshotFile, "Write a PNG of the frame to FILE");
+    CLI::Option* at = app.add_option("--at", options.screenshotAtSeconds, "When to take the screenshot, in seconds")
+                          ->check(CLI::NonNegativeNumber);
+    screenshot->needs(at);
+    at->needs(screenshot);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -73,6 +93,9 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv)
     }
     if (!window.empty()) {
         ParseSize(window, options.windowWidth, options.windowHeight);
+    }
+    if (!safeArea.empty()) {
+        ParsePair(safeArea, ',', options.safeAreaTop, options.safeAreaBottom);
     }
     return {options, 0};
 }

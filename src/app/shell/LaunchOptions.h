@@ -21,6 +21,12 @@ struct LaunchOptions {
     std::string logLevel = "info";
     int windowWidth = 450;
     int windowHeight = 975;
+    /// Simulated notch and banner insets, window pixels.
+    int safeAreaTop = 0;
+    int safeAreaBottom = 0;
+    /// Write a PNG of the frame reached at `screenshotAtSeconds` (game clock) to this file.
+    std::string screenshotFile;
+    double screenshotAtSeconds = 0.0;
 };
 
 /// Outcome of reading the command line: options to run with, or an exit code (usage printed).

@@ -1,5 +1,7 @@
 #include "engine/animation/AnimationJsonReader.h"
 
+#include "engine/asset/ContentError.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -13,16 +15,8 @@ void AnimationJsonReader::Error(const std::string& pointer, std::string message)
 
 std::string AnimationJsonReader::Child(const std::string& pointer, std::string_view key)
 {
-    std::string result = pointer + "/";
-    for (const char c : key) {
-        if (c == '~') {
-            result += "~0";
-        } else if (c == '/') {
-            result += "~1";
-        } else {
-            result += c;
-        }
-    }
+    std::string result = pointer;
+    AppendPointerToken(result, key);
     return result;
 }
 

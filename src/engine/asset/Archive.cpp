@@ -26,17 +26,7 @@ const Json* Archive::Member(std::string_view key) const
 std::size_t Archive::PushToken(std::string_view token)
 {
     const std::size_t mark = _pointer.size();
-    _pointer.push_back('/');
-    // JSON pointer escaping: '~' is "~0" and '/' is "~1".
-    for (const char c : token) {
-        if (c == '~') {
-            _pointer += "~0";
-        } else if (c == '/') {
-            _pointer += "~1";
-        } else {
-            _pointer.push_back(c);
-        }
-    }
+    AppendPointerToken(_pointer, token);
     return mark;
 }
 

@@ -10,4 +10,18 @@ std::string ContentError::ToString() const
     return file + ": " + pointer + ": " + reason;
 }
 
+void AppendPointerToken(std::string& pointer, std::string_view token)
+{
+    pointer.push_back('/');
+    for (const char c : token) {
+        if (c == '~') {
+            pointer += "~0";
+        } else if (c == '/') {
+            pointer += "~1";
+        } else {
+            pointer.push_back(c);
+        }
+    }
+}
+
 } // namespace Quillmont::Engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace Quillmont::Engine {
 
@@ -17,5 +18,9 @@ struct ContentError {
 
     friend bool operator==(const ContentError&, const ContentError&) = default;
 };
+
+/// Appends `token` to `pointer` as one JSON pointer step: "/" then the token with '~' written
+/// "~0" and '/' written "~1".
+void AppendPointerToken(std::string& pointer, std::string_view token);
 
 } // namespace Quillmont::Engine

@@ -19,19 +19,12 @@ namespace Quillmont::Engine {
 
 namespace {
 
-std::string EscapeToken(std::string_view token)
+/// `base` + "/overrides/" + `key` as a JSON pointer.
+std::string OverridePointer(const std::string& base, std::string_view key)
 {
-    std::string out;
-    for (const char c : token) {
-        if (c == '~') {
-            out += "~0";
-        } else if (c == '/') {
-            out += "~1";
-        } else {
-            out.push_back(c);
-        }
-    }
-    return out;
+    std::string pointer = base + "/overrides";
+    AppendPointerToken(pointer, key);
+    return pointer;
 }
 
 /// Object values an override may set on an object of a nested copy.
@@ -220,7 +213,7 @@ private:
         }
         (void)copyRoot;
         for (const auto& [key, value] : node.overrides.items()) {
-            const std::string pointer = node.pointer + "/overrides/" + EscapeToken(key);
+            const std::string pointer = OverridePointer(node.pointer, key);
             if (!value.is_object()) {
                 _errors.push_back({owner.FileName(), pointer, std::string("expected an object, got ") + value.type_name()});
                 continue;

@@ -17,19 +17,12 @@ public:
     std::string PathOf(const Object&) const override { return {}; }
 };
 
-std::string EscapeToken(std::string_view token)
+/// `base` + "/overrides/" + `key` as a JSON pointer.
+std::string OverridePointer(const std::string& base, std::string_view key)
 {
-    std::string out;
-    for (const char c : token) {
-        if (c == '~') {
-            out += "~0";
-        } else if (c == '/') {
-            out += "~1";
-        } else {
-            out.push_back(c);
-        }
-    }
-    return out;
+    std::string pointer = base + "/overrides";
+    AppendPointerToken(pointer, key);
+    return pointer;
 }
 } // namespace
 
@@ -138,7 +131,7 @@ void Template::CollectDependencies(const std::vector<TemplateNode>& nodes, std::
             for (const auto& [key, value] : node.overrides.items()) {
                 const std::size_t hash = key.find('#');
                 if (hash != std::string::npos && value.is_object()) {
-                    readFields(std::string_view(key).substr(hash + 1), value, node.pointer + "/overrides/" + EscapeToken(key));
+                    readFields(std::string_view(key).substr(hash + 1), value, OverridePointer(node.pointer, key));
                 }
             }
         }

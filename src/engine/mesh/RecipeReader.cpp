@@ -93,16 +93,7 @@ void RecipeReader::Report(Archive& archive, const std::vector<ContentError>& err
 std::string RecipeReader::Pointer(const std::string& base, std::string_view token)
 {
     std::string out = base;
-    out += '/';
-    for (char c : token) {
-        if (c == '~') {
-            out += "~0";
-        } else if (c == '/') {
-            out += "~1";
-        } else {
-            out += c;
-        }
-    }
+    AppendPointerToken(out, token);
     return out;
 }
 

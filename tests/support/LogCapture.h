@@ -45,6 +45,8 @@ public:
         }));
     }
 
+    /// Whether any message so far contains `text`.
+    [[nodiscard]] bool Contains(const std::string& text) const { return CountContaining(text) > 0; }
     /// How many formatted lines logged so far contain `text`.
     [[nodiscard]] int Count(const std::string& text) const
     {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LogCapture.h"
+
 #include "EngineFixture.h"
 
 #include "engine/asset/Archive.h"
@@ -117,37 +119,6 @@ class TestSkin : public Component {
 public:
     AssetRef<TestConfig> config;
     void Visit(Archive& archive) override { archive.Field("config", config); }
-};
-
-/// Collects what is logged while it lives.
-class LogCapture {
-public:
-    LogCapture()
-        : _sink(std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(256))
-    {
-        spdlog::default_logger()->sinks().push_back(_sink);
-    }
-    ~LogCapture()
-    {
-        auto& sinks = spdlog::default_logger()->sinks();
-        sinks.erase(std::remove(sinks.begin(), sinks.end(), _sink), sinks.end());
-    }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    [[nodiscard]] std::vector<std::string> Lines() const { return _sink->last_formatted(); }
-    [[nodiscard]] bool Contains(const std::string& text) const
-    {
-        for (const std::string& line : Lines()) {
-            if (line.find(text) != std::string::npos) {
-                return true;
-            }
-        }
-        return false;
-    }
-
-private:
-    std::shared_ptr<spdlog::sinks::ringbuffer_sink_mt> _sink;
 };
 
 /// An engine runtime, both registries filled with the test kinds, and a store whose root is a

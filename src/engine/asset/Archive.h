@@ -464,6 +464,24 @@ struct ArchiveValue<std::vector<T, Alloc>> {
 
 /// Dictionaries keyed by string or enum member name, as JSON objects. An entry with an unknown
 /// key is reported and left out.
+namespace Detail {
+/// Reads each member of the JSON object `node` as a (key, value) pair and hands it to `add`;
+/// members whose key does not read are reported and skipped.
+template <class K, class V, class Add>
+void ReadKeyedMembers(Archive& archive, const Json& node, Add&& add)
+{
+    for (const auto& [text, item] : node.items()) {
+        K key{};
+        if (!ReadKey(archive, text, key)) {
+            continue;
+        }
+        V element{};
+        archive.ReadElement(std::string_view(text), item, element);
+        add(std::move(key), std::move(element));
+    }
+}
+} // namespace Detail
+
 template <Detail::ArchiveKey K, class V, class Compare, class Alloc>
 struct ArchiveValue<std::map<K, V, Compare, Alloc>> {
     static bool Read(Archive& archive, const Json& node, std::map<K, V, Compare, Alloc>& value)
@@ -473,15 +491,8 @@ struct ArchiveValue<std::map<K, V, Compare, Alloc>> {
             return false;
         }
         std::map<K, V, Compare, Alloc> result;
-        for (const auto& [text, item] : node.items()) {
-            K key{};
-            if (!Detail::ReadKey(archive, text, key)) {
-                continue;
-            }
-            V element{};
-            archive.ReadElement(std::string_view(text), item, element);
-            result.insert_or_assign(std::move(key), std::move(element));
-        }
+        Detail::ReadKeyedMembers<K, V>(archive, node,
+            [&](K&& key, V&& element) { result.insert_or_assign(std::move(key), std::move(element)); });
         value = std::move(result);
         return true;
     }
@@ -505,15 +516,8 @@ struct ArchiveValue<std::vector<std::pair<K, V>, Alloc>> {
             return false;
         }
         std::vector<std::pair<K, V>, Alloc> result;
-        for (const auto& [text, item] : node.items()) {
-            K key{};
-            if (!Detail::ReadKey(archive, text, key)) {
-                continue;
-            }
-            V element{};
-            archive.ReadElement(std::string_view(text), item, element);
-            result.emplace_back(std::move(key), std::move(element));
-        }
+        Detail::ReadKeyedMembers<K, V>(archive, node,
+            [&](K&& key, V&& element) { result.emplace_back(std::move(key), std::move(element)); });
         value = std::move(result);
         return true;
     }

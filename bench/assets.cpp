@@ -2,23 +2,17 @@
 // asynchronously. The asynchronous case reports the longest main-thread frame while the load
 // is in flight: the part of the work that cannot move to a worker.
 
+#include "support/BenchContent.h"
+
 #include "engine/asset/Archive.h"
 #include "engine/asset/AssetRef.h"
-#include "engine/asset/AssetStore.h"
-#include "engine/asset/AssetTypeRegistry.h"
-#include "engine/asset/ComponentRegistry.h"
 #include "engine/asset/Instantiate.h"
 #include "engine/asset/Template.h"
-#include "engine/runtime/Runtime.h"
-#include "engine/time/VirtualClock.h"
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +20,8 @@
 namespace {
 
 using namespace Quillmont::Engine;
+using Quillmont::Bench::BenchHealth;
+using Quillmont::Bench::KeepResult;
 
 class BenchConfig : public Asset {
 public:
@@ -57,28 +53,16 @@ public:
     }
 };
 
-class BenchHealth : public Component {
-public:
-    int health = 1;
-    Color tint;
-    void Visit(Archive& archive) override
-    {
-        archive.Field("health", health);
-        archive.Field("tint", tint);
-    }
-};
-
 /// A content folder holding "Big": 1 root, 20 groups of 1 + 14 objects (301 objects, two
 /// components each, references across the tree) and the configurations it names.
-class Content {
+class Content : public Quillmont::Bench::ScratchContent {
 public:
     Content()
-        : _root(std::filesystem::temp_directory_path() / ("pb_bench_assets_" + std::to_string(::getpid())))
+        : ScratchContent("pb_bench_assets")
     {
-        std::filesystem::create_directories(_root / "Configs");
         for (int i = 0; i < 4; ++i) {
-            Json config = {{"type", "BenchConfig"}, {"speed", 1.5 * i}, {"title", "Config " + std::to_string(i)}};
-            std::ofstream(_root / "Configs" / ("Mover " + std::to_string(i) + ".json")) << config.dump(2);
+            Write("Configs/Mover " + std::to_string(i),
+                {{"type", "BenchConfig"}, {"speed", 1.5 * i}, {"title", "Config " + std::to_string(i)}});
         }
         Json children = Json::array();
         for (int g = 0; g < 20; ++g) {
@@ -98,39 +82,20 @@ public:
                 {"components", Json::array({{{"type", "BenchHealth"}, {"health", 10}}, {{"type", "BenchMover"}, {"target", "Group 0/Leaf 0"}}})},
                 {"children", leaves}});
         }
-        Json big = {{"type", "Template"}, {"name", "Big"},
-            {"components", Json::array({{{"type", "BenchMover"}, {"target", "Group 19/Leaf 13"}}, {{"type", "BenchHealth"}}})},
-            {"children", children}};
-        std::ofstream(_root / "Big.json") << big.dump(2);
+        Write("Big", {{"type", "Template"}, {"name", "Big"},
+                         {"components", Json::array({{{"type", "BenchMover"}, {"target", "Group 19/Leaf 13"}}, {{"type", "BenchHealth"}}})},
+                         {"children", children}});
     }
-    ~Content()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(_root, ignored);
-    }
-    Content(const Content&) = delete;
-    Content& operator=(const Content&) = delete;
-
-    [[nodiscard]] const std::filesystem::path& Root() const { return _root; }
-
-private:
-    std::filesystem::path _root;
 };
 
 /// A headless runtime with the bench kinds registered.
-struct Engine {
-    Runtime runtime{std::make_unique<VirtualClock>(), 2};
-    ComponentRegistry components;
-    AssetTypeRegistry assetTypes;
-    Content content;
-
+struct Engine : Quillmont::Bench::BenchEngine<Content> {
     Engine()
     {
         components.Register<BenchMover>();
         components.Register<BenchHealth>();
         assetTypes.Register<BenchConfig>();
     }
-    std::unique_ptr<AssetStore> NewStore() { return std::make_unique<AssetStore>(content.Root(), components, assetTypes); }
 };
 
 void BM_LoadAndInstantiateSync(benchmark::State& state)
@@ -141,7 +106,7 @@ void BM_LoadAndInstantiateSync(benchmark::State& state)
         auto store = engine.NewStore(); // a cold cache: every iteration reads the files
         auto big = store->Load<Template>("Big");
         SceneObject* root = Instantiate(*big);
-        benchmark::DoNotOptimize(root);
+        KeepResult(root);
         state.PauseTiming();
         world.DestroyImmediate(*root);
         big.reset();
@@ -159,7 +124,7 @@ void BM_InstantiateLoaded(benchmark::State& state)
     auto big = store->Load<Template>("Big");
     for (auto _ : state) {
         SceneObject* root = Instantiate(*big);
-        benchmark::DoNotOptimize(root);
+        KeepResult(root);
         state.PauseTiming();
         world.DestroyImmediate(*root);
         state.ResumeTiming();

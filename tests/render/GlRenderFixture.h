@@ -22,13 +22,14 @@
 
 namespace Quillmont::Engine::Testing {
 
-/// A real OpenGL context on SDL's offscreen driver (EGL; Mesa's llvmpipe in CI), shared by the
-/// tests of a suite, with a fresh engine and renderer per test. Tests are skipped, with the
-/// reason, where no context can be made.
-class GlRenderFixture : public EngineFixture {
+/// A real OpenGL context on SDL's offscreen driver (EGL; Mesa's llvmpipe in CI) of `W` × `H`
+/// pixels, shared by the tests of a suite, with a fresh engine and renderer per test. Tests are
+/// skipped, with the reason, where no context can be made.
+template <int W, int H>
+class GlRenderFixtureOf : public EngineFixture {
 public:
-    static constexpr int Width = 64;
-    static constexpr int Height = 128;
+    static constexpr int Width = W;
+    static constexpr int Height = H;
 
     static void SetUpTestSuite()
     {
@@ -114,6 +115,9 @@ private:
     std::vector<std::unique_ptr<Mesh>> _meshes;
     std::vector<std::unique_ptr<Material>> _materials;
 };
+
+/// The small target most render tests draw into.
+using GlRenderFixture = GlRenderFixtureOf<64, 128>;
 
 /// Each channel of `actual` within `tolerance` (0..255 units) of `expected` (0..1 units).
 inline ::testing::AssertionResult PixelNear(const CapturedFrame& frame, int x, int y, const Color& expected, int tolerance = 3)

@@ -1,5 +1,6 @@
 #include "app/shell/Application.h"
 
+#include "app/shell/DevLevelSceneComposer.h"
 #include "app/shell/GameTypes.h"
 #include "app/shell/QuitSignal.h"
 #include "core/log/LogManager.h"
@@ -13,6 +14,7 @@
 #include "engine/log/PlatformLog.h"
 #include "engine/platform/ApplicationInfo.h"
 #include "engine/platform/DeviceInfo.h"
+#include "engine/platform/Haptics.h"
 #include "engine/platform/Random.h"
 #include "engine/prefs/KeyValueStore.h"
 #include "engine/runtime/ContentSceneSource.h"
@@ -61,6 +63,17 @@ std::string ContentRoot(const LaunchOptions& options)
 }
 
 constexpr std::int64_t DefaultHeadlessFrames = 600;
+
+/// Build index of the scene at `path` in the build list, or -1.
+int BuildIndexOf(const Engine::ContentSceneSource& scenes, std::string_view path)
+{
+    for (int i = 0; i < scenes.SceneCount(); ++i) {
+        if (scenes.ScenePath(i) == path) {
+            return i;
+        }
+    }
+    return -1;
+}
 
 } // namespace
 
@@ -144,6 +157,8 @@ int Application::Run()
     } else {
         audio = std::make_unique<Engine::SdlMixerAudioOutput>();
     }
+    // A headless run has nothing to feel and must not open SDL for it.
+    Engine::Haptics haptics(_options.headless ? Engine::Haptics::EBackend::NONE : Engine::Haptics::EBackend::SDL);
     std::unique_ptr<Engine::IRenderDevice> device;
     if (window != nullptr) {
         std::string error;
@@ -167,7 +182,9 @@ int Application::Run()
         spdlog::error("{}", scenes.Error());
         return 1;
     }
-    Engine::SceneManager sceneManager(runtime.GetWorld(), scenes, composer);
+    // The developer level joins the developer scene between its build and its composition.
+    DevLevelSceneComposer devLevelComposer(composer, assets, DevGameScenePath, _options.devLevelPath);
+    Engine::SceneManager sceneManager(runtime.GetWorld(), scenes, devLevelComposer);
     sceneManager.onLoadFailed.Add([&failure](const std::string&) { failure.failed = true; });
 
     // The application context lives for the whole run, under a root that keeps across loads.
@@ -197,7 +214,15 @@ int Application::Run()
         runtime.GetWorld().Release(*root);
     }
 
-    if (!sceneManager.LoadScene(0)) {
+    const char* const firstScenePath = _options.showcase ? ShowcaseScenePath
+        : !_options.devLevelPath.empty()                   ? DevGameScenePath
+                                                           : nullptr;
+    const int firstScene = firstScenePath != nullptr ? BuildIndexOf(scenes, firstScenePath) : 0;
+    if (firstScene < 0) {
+        spdlog::error("{}: the scene build list has no {}", _options.showcase ? "--showcase" : "--dev-level", firstScenePath);
+        return 1;
+    }
+    if (!sceneManager.LoadScene(firstScene)) {
         return 1;
     }
     // Nothing in a headless run can close it yet, so without a limit it plays ten seconds.
@@ -210,6 +235,9 @@ int Application::Run()
         runtime.RunFrame();
         Engine::PlatformLog::DispatchPending();
         ++frames;
+        if (_frameObserver && !_frameObserver(runtime)) {
+            break;
+        }
         if (!screenshotTaken && runtime.GetTime().UnscaledTime() >= _options.screenshotAtSeconds) {
             screenshotTaken = true;
             std::string error;

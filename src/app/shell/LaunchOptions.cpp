@@ -2,9 +2,11 @@
 
 #include <CLI/CLI.hpp>
 
-#include <iostream>
 #include <charconv>
+#include <filesystem>
+#include <iostream>
 #include <string_view>
+#include <system_error>
 
 namespace Quillmont::Project::Game {
 
@@ -35,7 +37,52 @@ bool ParseSize(std::string_view text, int& width, int& height)
 {
     return ParsePair(text, 'x', width, height);
 }
+
+/// Whether `inner` is `outer` or lies below it; both already lexically normal and absolute.
+bool IsWithin(const std::filesystem::path& outer, const std::filesystem::path& inner)
+{
+    auto o = outer.begin();
+    auto i = inner.begin();
+    for (; o != outer.end() && !o->empty(); ++o, ++i) {
+        if (i == inner.end() || *o != *i) {
+            return false;
+        }
+    }
+    return true;
+}
 } // namespace
+
+ContentPathResult ResolveContentAssetPath(const std::string& contentRoot, const std::string& path)
+{
+    namespace fs = std::filesystem;
+    if (path.empty()) {
+        return {{}, "the path is empty"};
+    }
+    const fs::path given(path);
+    if (given.is_absolute() || given.has_root_name() || given.has_root_directory()) {
+        return {{}, "expected a path inside the content folder, relative to it"};
+    }
+    std::error_code error;
+    const fs::path root = fs::weakly_canonical(fs::absolute(contentRoot, error), error);
+    if (error) {
+        return {{}, "the content folder '" + contentRoot + "' cannot be read"};
+    }
+    fs::path file = (root / given).lexically_normal();
+    if (file.extension() != ".json") {
+        file += ".json";
+    }
+    // Symbolic links inside the folder must not lead out of it either.
+    const fs::path resolved = fs::weakly_canonical(file, error);
+    if (error || !IsWithin(root, file) || !IsWithin(root, resolved)) {
+        return {{}, "the path leaves the content folder"};
+    }
+    if (!fs::is_regular_file(resolved, error)) {
+        return {{}, "no such file: " + file.string()};
+    }
+    fs::path asset = file.lexically_relative(root);
+    asset.replace_extension();
+    return {asset.generic_string(), {}};
+}
 
 CommandLineResult ParseCommandLine(int argc, const char* const* argv)
 {
@@ -77,6 +124,9 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv)
     CLI::Option* screenshot = app.add_option("--screenshot", options.screenshotFile, "Write a PNG of the frame to FILE");
     CLI::Option* at = app.add_option("--at", options.screenshotAtSeconds, "When to take the screenshot, in seconds")
                           ->check(CLI::NonNegativeNumber);
+    app.add_flag("--showcase", options.showcase, "Open the rendering and UI showcase scene instead of the game");
+    app.add_option("--dev-level", options.devLevelPath,
+        "Play the level template at PATH (inside the content folder) in the developer scene");
     screenshot->needs(at);
     at->needs(screenshot);
     try {
@@ -96,6 +146,19 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv)
     }
     if (!safeArea.empty()) {
         ParsePair(safeArea, ',', options.safeAreaTop, options.safeAreaBottom);
+    }
+    if (!options.devLevelPath.empty() || app.count("--dev-level") > 0) {
+        if (options.showcase) {
+            std::cerr << "pulpblitz: --dev-level and --showcase cannot be used together\n\n" << app.help();
+            return {std::nullopt, 2};
+        }
+        const std::string root = options.contentDirectory.empty() ? std::string(PB_CONTENT_DIR) : options.contentDirectory;
+        const ContentPathResult level = ResolveContentAssetPath(root, options.devLevelPath);
+        if (!level.error.empty()) {
+            std::cerr << "pulpblitz: --dev-level '" << options.devLevelPath << "': " << level.error << "\n\n" << app.help();
+            return {std::nullopt, 2};
+        }
+        options.devLevelPath = level.assetPath;
     }
     return {options, 0};
 }

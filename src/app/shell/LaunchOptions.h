@@ -27,7 +27,28 @@ struct LaunchOptions {
     /// Write a PNG of the frame reached at `screenshotAtSeconds` (game clock) to this file.
     std::string screenshotFile;
     double screenshotAtSeconds = 0.0;
+    /// Load the showcase scene (build list entry `ShowcaseScenePath`) instead of the game's
+    /// first scene, once the application context is composed.
+    bool showcase = false;
+    /// Play the developer game scene (build list entry `DevGameScenePath`) with the level
+    /// template at this content path (relative to the content folder, ".json" optional) as its
+    /// one scene level. Checked by `ParseCommandLine`: it stays inside the content folder and
+    /// names an existing file.
+    std::string devLevelPath;
 };
+
+/// The build-list path of the rendering and UI showcase that `--showcase` opens.
+inline constexpr const char* ShowcaseScenePath = "Scenes/Showcase";
+/// The build-list path of the developer game scene that `--dev-level` opens.
+inline constexpr const char* DevGameScenePath = "Scenes/DevGame";
+
+/// `path` as an asset path of the content folder `contentRoot` (separators '/', no ".json"),
+/// or an error text when it is empty, absolute, leaves the folder or names no file there.
+struct ContentPathResult {
+    std::string assetPath;
+    std::string error;
+};
+ContentPathResult ResolveContentAssetPath(const std::string& contentRoot, const std::string& path);
 
 /// Outcome of reading the command line: options to run with, or an exit code (usage printed).
 struct CommandLineResult {

@@ -1,6 +1,7 @@
 #include "engine/asset/AssetStore.h"
 
 #include "engine/asset/Archive.h"
+#include "engine/asset/AssetStoreInternal.h"
 #include "engine/asset/AssetTypeRegistry.h"
 #include "engine/runtime/Runtime.h"
 
@@ -11,6 +12,7 @@
 #include <exception>
 #include <fstream>
 #include <sstream>
+#include <unordered_set>
 
 namespace Quillmont::Engine {
 
@@ -19,25 +21,6 @@ std::vector<AssetStore*>& AssetStore::Live()
     static std::vector<AssetStore*> live;
     return live;
 }
-
-/// One file read and parsed (possibly on a worker): the document, or why there is none.
-struct AssetStore::Parsed {
-    Json document;
-    std::optional<ContentError> error;
-};
-
-/// An asynchronous load between its request and its completion on the main thread.
-struct AssetStore::AsyncJob {
-    std::shared_ptr<AssetLoadOperation> operation;
-    std::string path;
-    ParsedMap parsed;
-    std::function<bool(const Asset&)> accepts;
-    std::string wanted;
-    std::function<void(const std::shared_ptr<Asset>&)> onComplete;
-    std::int64_t requestFrame = 0;
-    std::weak_ptr<Alive> alive;
-    AssetStore* store = nullptr;
-};
 
 namespace {
 constexpr std::string_view MissingReason = "no such asset file";
@@ -59,6 +42,76 @@ std::string CleanParseMessage(std::string message)
     }
     return message;
 }
+
+/// Tracks where the parser is while it builds a document, to report keys written twice in
+/// one object: the JSON reader itself silently keeps only the last value.
+class DuplicateKeyFinder {
+public:
+    DuplicateKeyFinder(const std::string& fileName, std::vector<ContentError>& found)
+        : _fileName(fileName)
+        , _found(found)
+    {
+    }
+
+    bool operator()(int /*depth*/, Json::parse_event_t event, Json& parsed)
+    {
+        switch (event) {
+        case Json::parse_event_t::object_start:
+            _frames.emplace_back().isObject = true;
+            break;
+        case Json::parse_event_t::array_start:
+            _frames.emplace_back();
+            break;
+        case Json::parse_event_t::key:
+            if (!_frames.empty() && parsed.is_string()) {
+                Frame& top = _frames.back();
+                top.key = parsed.get<std::string>();
+                if (!top.keys.insert(top.key).second) {
+                    _found.push_back({_fileName, PointerOfTop(), "duplicate key '" + top.key + "': only its last value is used"});
+                }
+            }
+            break;
+        case Json::parse_event_t::object_end:
+        case Json::parse_event_t::array_end:
+            if (!_frames.empty()) {
+                _frames.pop_back();
+            }
+            NextElement();
+            break;
+        case Json::parse_event_t::value:
+            NextElement();
+            break;
+        }
+        return true;
+    }
+
+private:
+    struct Frame {
+        bool isObject = false;
+        std::unordered_set<std::string> keys;
+        std::string key;
+        std::size_t index = 0;
+    };
+
+    void NextElement()
+    {
+        if (!_frames.empty() && !_frames.back().isObject) {
+            ++_frames.back().index;
+        }
+    }
+    [[nodiscard]] std::string PointerOfTop() const
+    {
+        std::string pointer;
+        for (const Frame& frame : _frames) {
+            AppendPointerToken(pointer, frame.isObject ? std::string_view(frame.key) : std::string_view(std::to_string(frame.index)));
+        }
+        return pointer;
+    }
+
+    const std::string& _fileName;
+    std::vector<ContentError>& _found;
+    std::vector<Frame> _frames;
+};
 } // namespace
 
 AssetStore::AssetStore(std::filesystem::path root, ComponentRegistry& components, AssetTypeRegistry& assetTypes,
@@ -80,6 +133,7 @@ AssetStore::AssetStore(std::filesystem::path root, ComponentRegistry& components
         _runtime = &Runtime::Current();
         _runtime->GetLoop().AddSystem(*this);
     }
+    _frameBudget = MakeFrameBudget();
 }
 
 AssetStore::~AssetStore()
@@ -90,6 +144,13 @@ AssetStore::~AssetStore()
     // Completions still queued see the store gone and finish empty.
     _alive.reset();
     std::erase(Live(), this);
+    // Loads still being read finish empty, so nothing waits for them forever.
+    for (const auto& job : _steppingLoads) {
+        job->operation->_done = true;
+    }
+    _steppingLoads.clear();
+    _sliced.clear();
+    _unfinished.clear();
     // Cached assets may hold each other; the cache goes first, then whatever holders remain.
     _cache.clear();
 }
@@ -181,9 +242,11 @@ std::shared_ptr<const AssetStore::Parsed> AssetStore::ReadFile(const std::filesy
         return parsed;
     }
     try {
-        parsed->document = Json::parse(text.str(), nullptr, true, true);
+        DuplicateKeyFinder finder(fileName, parsed->warnings);
+        parsed->document = Json::parse(text.str(), std::ref(finder), true, true);
     } catch (const Json::parse_error& e) {
         parsed->error = ContentError{fileName, "", "broken JSON: " + CleanParseMessage(e.what())};
+        parsed->warnings.clear();
     }
     return parsed;
 }
@@ -196,6 +259,9 @@ std::shared_ptr<Asset> AssetStore::LoadAsset(std::string_view path, std::vector<
     if (const std::string refused = CheckPath(path); !refused.empty()) {
         found.push_back({_rootName, "", "asset path '" + std::string(path) + "' refused: " + refused});
     } else if (auto cached = Find(path)) {
+        // A synchronous caller gets the whole asset, even when an asynchronous load is still
+        // spreading its reading over frames.
+        FinishUnfinishedRead(path);
         asset = std::move(cached);
     } else {
         std::shared_ptr<const Parsed> parsed;
@@ -210,7 +276,7 @@ std::shared_ptr<Asset> AssetStore::LoadAsset(std::string_view path, std::vector<
         if (parsed->error) {
             found.push_back(*parsed->error);
         } else {
-            asset = Instance(std::string(path), *parsed, found);
+            asset = Instance(std::string(path), parsed, found);
         }
     }
     if (errors == nullptr) {
@@ -219,8 +285,10 @@ std::shared_ptr<Asset> AssetStore::LoadAsset(std::string_view path, std::vector<
     return asset;
 }
 
-std::shared_ptr<Asset> AssetStore::Instance(const std::string& path, const Parsed& parsed, std::vector<ContentError>& errors)
+std::shared_ptr<Asset> AssetStore::Instance(const std::string& path, const std::shared_ptr<const Parsed>& parsedFile,
+    std::vector<ContentError>& errors)
 {
+    const Parsed& parsed = *parsedFile;
     const std::string fileName = FileNameOf(path);
     const Json& document = parsed.document;
     if (!document.is_object()) {
@@ -232,6 +300,7 @@ std::shared_ptr<Asset> AssetStore::Instance(const std::string& path, const Parse
         errors.push_back({fileName, "/type", "every asset needs a \"type\" naming its kind"});
         return nullptr;
     }
+    errors.insert(errors.end(), parsed.warnings.begin(), parsed.warnings.end());
     const std::string& typeName = type->get_ref<const std::string&>();
     std::shared_ptr<Asset> asset = _assetTypes.Create(typeName);
     if (asset == nullptr) {
@@ -248,12 +317,23 @@ std::shared_ptr<Asset> AssetStore::Instance(const std::string& path, const Parse
 
     ReadArchive reader(document, fileName, "", {this, nullptr, nullptr});
     _reading.push_back(path);
+    // Inside an asynchronous load, reading may be left unfinished and spread over frames.
+    AsyncJob* stepped = _steppedJob;
+    bool complete = true;
     try {
-        asset->Read(reader);
+        if (stepped != nullptr) {
+            complete = asset->BeginRead(reader);
+        } else {
+            asset->Read(reader);
+        }
     } catch (const std::exception& e) {
         reader.Error(std::string("reading the asset threw: ") + e.what());
     }
     _reading.pop_back();
+    if (!complete) {
+        _unfinished.insert_or_assign(path, UnfinishedRead{asset, stepped->errors, parsedFile});
+        stepped->unfinished.push_back(path);
+    }
     std::vector<ContentError> found = reader.TakeErrors();
     errors.insert(errors.end(), found.begin(), found.end());
     return asset;
@@ -281,156 +361,6 @@ std::size_t AssetStore::UnloadUnusedAssets()
         }
     }
     return removed;
-}
-
-void AssetStore::Prefetch(const std::filesystem::path& root, const std::string& rootName, const Json& document,
-    const std::vector<std::string>& skip, ParsedMap& into)
-{
-    // Any string that names an asset file is parsed here, off the main thread, so that the
-    // completion finds the assets a file refers to ready. A string that merely looks like a
-    // path costs one failed lookup.
-    std::vector<const Json*> pending{&document};
-    while (!pending.empty()) {
-        const Json* node = pending.back();
-        pending.pop_back();
-        if (node->is_structured()) {
-            for (const Json& child : *node) {
-                pending.push_back(&child);
-            }
-            continue;
-        }
-        if (!node->is_string()) {
-            continue;
-        }
-        const auto& text = node->get_ref<const std::string&>();
-        if (text.empty() || text.size() > 256 || text.find('#') != std::string::npos || into.contains(text)
-            || std::binary_search(skip.begin(), skip.end(), text) || !CheckPath(text).empty()) {
-            continue;
-        }
-        const std::filesystem::path file = root / (text + ".json");
-        std::error_code ignored;
-        if (!std::filesystem::is_regular_file(file, ignored)) {
-            continue;
-        }
-        std::shared_ptr<const Parsed> parsed = ReadFile(file, rootName + "/" + text + ".json");
-        into.emplace(text, parsed);
-        if (!parsed->error) {
-            pending.push_back(&parsed->document);
-        }
-    }
-}
-
-void AssetStore::StartAsync(std::shared_ptr<AssetLoadOperation> operation, std::string_view path,
-    std::function<bool(const Asset&)> accepts, std::string wanted,
-    std::function<void(const std::shared_ptr<Asset>&)> onComplete)
-{
-    assert(_runtime != nullptr && "Asynchronous loads need a running Runtime");
-    if (_runtime == nullptr) {
-        operation->_path = std::string(path);
-        operation->_errors.push_back({_rootName, "", "cannot load '" + std::string(path) + "' asynchronously without a running engine"});
-        operation->_done = true;
-        LogErrors(operation->_errors);
-        return;
-    }
-    auto job = std::make_shared<AsyncJob>();
-    job->operation = std::move(operation);
-    job->operation->_path = std::string(path);
-    job->path = std::string(path);
-    job->accepts = std::move(accepts);
-    job->wanted = std::move(wanted);
-    job->onComplete = std::move(onComplete);
-    job->requestFrame = _runtime->GetTime().FrameCount();
-    job->alive = _alive;
-    job->store = this;
-
-    MainThreadQueue& queue = _runtime->GetMainThreadQueue();
-    if (!CheckPath(path).empty() || _cache.contains(path)) {
-        // Nothing to read; still completes through the queue, in a later frame.
-        job->operation->_parsed = true;
-        queue.Post([job] { Complete(job); });
-        return;
-    }
-    std::vector<std::string> skip;
-    skip.reserve(_cache.size());
-    for (const auto& [cachedPath, asset] : _cache) {
-        skip.push_back(cachedPath); // the map is sorted, so the list is too
-    }
-    const std::filesystem::path file = FileOf(path);
-    const std::string fileName = FileNameOf(path);
-    _runtime->GetWorkers().Submit([job, &queue, file, fileName, root = _root, rootName = _rootName, skip = std::move(skip)] {
-        std::shared_ptr<const Parsed> parsed = ReadFile(file, fileName);
-        job->parsed.emplace(job->path, parsed);
-        if (!parsed->error) {
-            Prefetch(root, rootName, parsed->document, skip, job->parsed);
-        }
-        job->operation->_parsed = true;
-        queue.Post([job] { Complete(job); });
-    });
-}
-
-void AssetStore::Complete(const std::shared_ptr<AsyncJob>& job)
-{
-    const auto alive = job->alive.lock();
-    if (alive == nullptr) {
-        job->operation->_done = true;
-        return;
-    }
-    AssetStore& store = *job->store;
-    // A request made earlier in this very frame (or from this drain) must not complete in
-    // it: the caller may still be setting up around the handle.
-    if (store._runtime->GetTime().FrameCount() <= job->requestFrame) {
-        store._nextFrame.push_back([job] { Complete(job); });
-        return;
-    }
-    store.FinishAsync(*job);
-}
-
-void AssetStore::FinishAsync(AsyncJob& job)
-{
-    std::vector<ContentError> errors;
-    std::shared_ptr<Asset> asset;
-    if (const std::string refused = CheckPath(job.path); !refused.empty()) {
-        errors.push_back({_rootName, "", "asset path '" + job.path + "' refused: " + refused});
-    } else if (auto cached = Find(job.path)) {
-        asset = std::move(cached);
-    } else if (const auto it = job.parsed.find(job.path); it != job.parsed.end()) {
-        if (it->second->error) {
-            errors.push_back(*it->second->error);
-        } else {
-            const ParsedMap* saved = _prefetched;
-            _prefetched = &job.parsed;
-            asset = Instance(job.path, *it->second, errors);
-            _prefetched = saved;
-        }
-    }
-    if (asset != nullptr && !job.accepts(*asset)) {
-        errors.push_back(WrongKind(*asset, job.path, job.wanted));
-        asset.reset();
-    }
-    job.parsed.clear();
-    LogErrors(errors);
-    job.operation->_asset = asset;
-    job.operation->_errors = std::move(errors);
-    job.operation->_done = true;
-    if (job.onComplete) {
-        try {
-            job.onComplete(asset);
-        } catch (const std::exception& e) {
-            spdlog::error("Completion of the load of '{}' threw: {}", job.path, e.what());
-        }
-    }
-}
-
-void AssetStore::PollEvents()
-{
-    if (_nextFrame.empty()) {
-        return;
-    }
-    std::vector<std::function<void()>> due;
-    due.swap(_nextFrame);
-    for (auto& action : due) {
-        _runtime->GetMainThreadQueue().Post(std::move(action));
-    }
 }
 
 } // namespace Quillmont::Engine

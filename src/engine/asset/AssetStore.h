@@ -4,9 +4,12 @@
 #include "engine/asset/AssetLoad.h"
 #include "engine/asset/ContentError.h"
 #include "engine/asset/Json.h"
+#include "engine/asset/SliceBudget.h"
 #include "engine/scene/Component.h"
 #include "engine/time/IPlayerLoopSystem.h"
 
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -62,8 +65,9 @@ public:
 
     /// Starts an asynchronous load: a worker reads and parses the file (and the files it
     /// names); the asset is made and `onComplete` called on the main thread, in a later
-    /// frame, never inside this call. Completion order between loads is not guaranteed. A
-    /// missing file or an asset of another kind completes with an absent asset and a logged
+    /// frame, never inside this call. The main-thread part is spread over frames within the
+    /// frame budget (see `SetFrameBudget`). Completion order between loads is not guaranteed.
+    /// A missing file or an asset of another kind completes with an absent asset and a logged
     /// error. Needs a running `Runtime` (without one it fails at once, logged).
     template <class T>
     std::shared_ptr<AssetLoad<T>> LoadAsync(std::string_view path, std::function<void(std::shared_ptr<T>)> onComplete = {})
@@ -97,15 +101,35 @@ public:
     /// The file of `path` as named in errors.
     [[nodiscard]] std::string FileNameOf(std::string_view path) const;
 
-    /// Loads every JSON file under the root and instances every template and scene, held, in a
-    /// scratch scene (no hook runs); returns every problem found. Needs a current `World`.
-    std::vector<ContentError> ValidateAll();
+    /// Loads every JSON file under the root, instances every template and scene, held, in a
+    /// scratch scene (no hook runs), then runs every loaded asset's `Validate`; returns every
+    /// problem found (a key written twice in one object among them). `dataFiles` are paths of
+    /// JSON files under the root that are not assets (read by other means) and are left out.
+    /// Needs a current `World`.
+    std::vector<ContentError> ValidateAll(const std::vector<std::string>& dataFiles = {});
     /// `ValidateAll` over `root` with a store of its own (the content validator's entry point).
     static std::vector<ContentError> ValidateAll(const std::filesystem::path& root, ComponentRegistry& components,
-        AssetTypeRegistry& assetTypes);
+        AssetTypeRegistry& assetTypes, const std::vector<std::string>& dataFiles = {});
 
     /// Logs each error as one line.
     static void LogErrors(const std::vector<ContentError>& errors);
+
+    /// Default main-thread time per frame for asynchronous loads and instantiations together.
+    static constexpr std::chrono::microseconds DefaultFrameBudget{500};
+    /// Default budget units per frame in deterministic (repeatable headless) runs, where the
+    /// clock must not decide how work is split.
+    static constexpr std::int64_t DefaultDeterministicUnits = 512;
+    /// Sets how much main-thread work per frame asynchronous loads and instantiations may
+    /// take, together: `time` in normal runs, `deterministicUnits` budget units when the
+    /// runtime is deterministic. Takes effect from the next frame.
+    void SetFrameBudget(std::chrono::microseconds time, std::int64_t deterministicUnits);
+    /// Runs `step` on the main thread once a frame, from the next frame on, with what is left
+    /// of that frame's budget, until it returns true; `step` should stop soon after the budget
+    /// says so. Work runs in the order it was added. Dropped, unfinished, when the store goes.
+    /// Needs a running `Runtime` (without one `step` runs at once with no limit, until done).
+    void RunOverFrames(std::function<bool(SliceBudget&)> step);
+    /// Work added by `RunOverFrames` or asynchronous loads that has not finished yet.
+    [[nodiscard]] std::size_t PendingSlicedWork() const { return _sliced.size(); }
 
 private:
     struct Parsed;
@@ -126,12 +150,34 @@ private:
     }
     ContentError WrongKind(const Asset& asset, std::string_view path, const std::string& wanted) const;
     struct AsyncJob;
+    /// An asset whose reading an asynchronous load spreads over frames.
+    struct UnfinishedRead {
+        std::shared_ptr<Asset> asset;
+        /// Where the rest of its problems go: the errors of the load that began it.
+        std::shared_ptr<std::vector<ContentError>> errors;
+        /// The parsed file, which the rest of the read still reads.
+        std::shared_ptr<const Parsed> document;
+    };
+    struct SlicedWork {
+        std::function<bool(SliceBudget&)> step;
+        std::int64_t addedFrame = 0;
+    };
     void StartAsync(std::shared_ptr<AssetLoadOperation> operation, std::string_view path,
         std::function<bool(const Asset&)> accepts, std::string wanted,
         std::function<void(const std::shared_ptr<Asset>&)> onComplete);
     static void Complete(const std::shared_ptr<AsyncJob>& job);
-    void FinishAsync(AsyncJob& job);
-    std::shared_ptr<Asset> Instance(const std::string& path, const Parsed& parsed, std::vector<ContentError>& errors);
+    /// Advances `job`; true when it has completed.
+    bool AdvanceAsync(const std::shared_ptr<AsyncJob>& job);
+    /// Continues the unfinished reads `job` began, within the frame budget; true when none
+    /// is left.
+    bool ContinueReads(AsyncJob& job);
+    /// Finishes the spread reading of `path` now, when there is one (a synchronous load of an
+    /// asset that an asynchronous load is still reading).
+    void FinishUnfinishedRead(std::string_view path);
+    [[nodiscard]] SliceBudget MakeFrameBudget() const;
+    std::shared_ptr<Asset> Instance(const std::string& path, const std::shared_ptr<const Parsed>& parsed, std::vector<ContentError>& errors);
+    /// Lets go of a finished read's document, off the main thread when there are workers.
+    void ReleaseDocument(std::shared_ptr<const Parsed> document);
     static std::shared_ptr<const Parsed> ReadFile(const std::filesystem::path& file, const std::string& fileName);
     static void Prefetch(const std::filesystem::path& root, const std::string& rootName, const Json& document,
         const std::vector<std::string>& skip, ParsedMap& into);
@@ -152,6 +198,18 @@ private:
     const ParsedMap* _prefetched = nullptr;
     /// Async completions that arrived in their request's frame; they go out next frame.
     std::vector<std::function<void()>> _nextFrame;
+    /// Reads spread over frames, by path.
+    std::map<std::string, UnfinishedRead, std::less<>> _unfinished;
+    /// While an asynchronous load reads on the main thread: that load, so the templates its
+    /// read loads are spread over frames too. Not owned.
+    AsyncJob* _steppedJob = nullptr;
+    std::vector<SlicedWork> _sliced;
+    /// Asynchronous loads whose main-thread part is spread over frames.
+    std::vector<std::shared_ptr<AsyncJob>> _steppingLoads;
+    std::chrono::microseconds _frameBudgetTime = DefaultFrameBudget;
+    std::int64_t _frameBudgetUnits = DefaultDeterministicUnits;
+    /// What is left of this frame's budget; renewed at the start of each frame.
+    SliceBudget _frameBudget = SliceBudget::Unlimited();
     std::shared_ptr<Alive> _alive = std::make_shared<Alive>();
 };
 

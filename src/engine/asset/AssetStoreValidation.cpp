@@ -1,5 +1,6 @@
 #include "engine/asset/AssetStore.h"
 
+#include "engine/asset/AssetValidation.h"
 #include "engine/asset/Instantiate.h"
 #include "engine/asset/Template.h"
 #include "engine/scene/World.h"
@@ -8,7 +9,7 @@
 
 namespace Quillmont::Engine {
 
-std::vector<ContentError> AssetStore::ValidateAll()
+std::vector<ContentError> AssetStore::ValidateAll(const std::vector<std::string>& dataFiles)
 {
     std::vector<ContentError> errors;
     std::error_code failure;
@@ -22,7 +23,9 @@ std::vector<ContentError> AssetStore::ValidateAll()
         if (it->is_regular_file() && it->path().extension() == ".json") {
             std::string relative = std::filesystem::relative(it->path(), _root).generic_string();
             relative.resize(relative.size() - 5);
-            paths.push_back(std::move(relative));
+            if (std::find(dataFiles.begin(), dataFiles.end(), relative) == dataFiles.end()) {
+                paths.push_back(std::move(relative));
+            }
         }
     }
     std::sort(paths.begin(), paths.end());
@@ -38,6 +41,14 @@ std::vector<ContentError> AssetStore::ValidateAll()
     }
     world.UnloadScene(scratch);
 
+    // Checks across files, once everything is loaded.
+    for (const std::string& path : paths) {
+        if (std::shared_ptr<Asset> asset = Find(path)) {
+            AssetValidation validation(*this, *asset, errors);
+            asset->Validate(validation);
+        }
+    }
+
     // A nested template reports its own problems again inside every template that holds it.
     std::vector<ContentError> unique;
     for (ContentError& error : errors) {
@@ -49,10 +60,10 @@ std::vector<ContentError> AssetStore::ValidateAll()
 }
 
 std::vector<ContentError> AssetStore::ValidateAll(const std::filesystem::path& root, ComponentRegistry& components,
-    AssetTypeRegistry& assetTypes)
+    AssetTypeRegistry& assetTypes, const std::vector<std::string>& dataFiles)
 {
     AssetStore store(root, components, assetTypes);
-    return store.ValidateAll();
+    return store.ValidateAll(dataFiles);
 }
 
 } // namespace Quillmont::Engine

@@ -3,6 +3,7 @@
 #include "engine/asset/AssetStore.h"
 #include "engine/asset/ComponentRegistry.h"
 #include "engine/asset/IReferenceResolver.h"
+#include "engine/asset/SliceBudget.h"
 
 #include <algorithm>
 
@@ -49,6 +50,32 @@ void TemplateComponent::Visit(Archive& archive)
 
 void TemplateNode::Visit(Archive& archive)
 {
+    VisitOwnFields(archive);
+    archive.Field("children", children);
+    CheckOwnFields(archive);
+}
+
+const Json* TemplateNode::VisitExceptChildren(Archive& archive)
+{
+    VisitOwnFields(archive);
+    CheckOwnFields(archive);
+    const Json* node = archive.Node();
+    if (node == nullptr || !node->is_object()) {
+        return nullptr;
+    }
+    const auto found = node->find("children");
+    if (found == node->end()) {
+        return nullptr;
+    }
+    if (!found->is_array()) {
+        archive.ErrorAt("children", std::string("expected an array, got ") + found->type_name());
+        return nullptr;
+    }
+    return &*found;
+}
+
+void TemplateNode::VisitOwnFields(Archive& archive)
+{
     if (archive.IsReading()) {
         pointer = archive.Pointer();
     }
@@ -60,8 +87,11 @@ void TemplateNode::Visit(Archive& archive)
     archive.Field("rotation", rotation);
     archive.Field("scale", scale);
     archive.Field("components", components);
-    archive.Field("children", children);
     archive.Field("overrides", overrides);
+}
+
+void TemplateNode::CheckOwnFields(Archive& archive)
+{
     if (!archive.IsReading()) {
         return;
     }
@@ -81,61 +111,156 @@ void TemplateNode::Visit(Archive& archive)
 
 void Template::Read(Archive& archive)
 {
-    _isScene = TypeName() == "Scene";
-    _roots.clear();
-    if (_isScene) {
-        archive.Field("objects", _roots);
-    } else {
-        TemplateNode root;
-        root.Visit(archive);
-        _roots.push_back(std::move(root));
+    if (BeginRead(archive)) {
+        return;
     }
-    // Resolve the assets component fields name now, so instancing reads no files. Problems in
-    // this file's fields are reported when a copy is built; problems inside the assets they
-    // name belong to those files and are reported now, at their first load.
+    SliceBudget unlimited = SliceBudget::Unlimited();
     std::vector<ContentError> found;
-    _dependencies.clear();
-    CollectDependencies(_roots, found);
-    std::sort(_dependencies.begin(), _dependencies.end());
-    _dependencies.erase(std::unique(_dependencies.begin(), _dependencies.end()), _dependencies.end());
+    ContinueRead(unlimited, found);
     for (ContentError& error : found) {
-        if (error.file != FileName()) {
-            archive.AddError(std::move(error));
-        }
+        archive.AddError(std::move(error));
     }
 }
 
-void Template::CollectDependencies(const std::vector<TemplateNode>& nodes, std::vector<ContentError>& errors)
+bool Template::BeginRead(Archive& archive)
 {
-    AssetStore* store = Store();
-    if (store == nullptr) {
+    _isScene = TypeName() == "Scene";
+    _roots.clear();
+    _nodeReads.clear();
+    _dependencies.clear();
+    _dependencyReads.clear();
+    _nextDependencyRead = 0;
+    _dependenciesQueued = false;
+    // The objects are read one at a time (depth first, as authored), then the assets their
+    // component fields name are resolved, so instancing reads no files.
+    if (_isScene) {
+        const Json* document = archive.Node();
+        const auto objects = document != nullptr && document->is_object() ? document->find("objects") : Json::const_iterator();
+        if (document != nullptr && document->is_object() && objects != document->end()) {
+            if (!objects->is_array()) {
+                archive.ErrorAt("objects", std::string("expected an array, got ") + objects->type_name());
+            } else {
+                _roots.resize(objects->size());
+                for (std::size_t i = objects->size(); i-- > 0;) {
+                    _nodeReads.push_back({&(*objects)[i], &_roots[i], "/objects/" + std::to_string(i)});
+                }
+            }
+        }
+    } else {
+        _roots.emplace_back();
+        QueueChildren(_roots.back(), _roots.back().VisitExceptChildren(archive));
+    }
+    if (_nodeReads.empty()) {
+        _dependenciesQueued = true;
+        if (Store() != nullptr) {
+            QueueDependencyReads(_roots);
+        }
+        if (_dependencyReads.empty()) {
+            FinishDependencies();
+            return true;
+        }
+    }
+    return false;
+}
+
+void Template::QueueChildren(TemplateNode& node, const Json* children)
+{
+    if (children == nullptr) {
         return;
     }
-    const NoReferences noReferences;
-    const ArchiveContext context{store, &noReferences, &_dependencies};
-    auto readFields = [&](std::string_view type, const Json& fields, const std::string& pointer) {
-        ComponentRegistry::Created created = store->Components().Create(type);
-        if (!created) {
-            return;
+    node.children.resize(children->size());
+    // Last first, so the first child is read next.
+    for (std::size_t i = children->size(); i-- > 0;) {
+        _nodeReads.push_back({&(*children)[i], &node.children[i], node.pointer + "/children/" + std::to_string(i)});
+    }
+}
+
+void Template::ReadNode(const NodeRead& read, std::vector<ContentError>& errors)
+{
+    ReadArchive reader(*read.json, FileName(), read.pointer, {Store(), nullptr, nullptr});
+    if (read.json->is_object()) {
+        QueueChildren(*read.node, read.node->VisitExceptChildren(reader));
+    }
+    for (ContentError& error : reader.TakeErrors()) {
+        errors.push_back(std::move(error));
+    }
+}
+
+bool Template::ContinueRead(SliceBudget& budget, std::vector<ContentError>& errors)
+{
+    bool spent = false;
+    // One unit per call of `next`: the first is always granted, the rest while the budget lasts.
+    auto next = [&] {
+        if (!spent) {
+            spent = true;
+            return true;
         }
-        ReadArchive reader(fields, FileName(), pointer, context);
-        created.component->Visit(reader);
-        std::vector<ContentError> found = reader.TakeErrors();
-        errors.insert(errors.end(), found.begin(), found.end());
+        return budget.Spend();
     };
+    while (!_nodeReads.empty()) {
+        if (!next()) {
+            return false;
+        }
+        const NodeRead read = std::move(_nodeReads.back());
+        _nodeReads.pop_back();
+        ReadNode(read, errors);
+    }
+    if (!_dependenciesQueued) {
+        _dependenciesQueued = true;
+        if (Store() != nullptr) {
+            QueueDependencyReads(_roots);
+        }
+    }
+    AssetStore* store = Store();
+    static const NoReferences noReferences;
+    const ArchiveContext context{store, &noReferences, &_dependencies};
+    // Problems in this file's fields are reported when a copy is built; problems inside the
+    // assets they name belong to those files and are reported now, at their first load.
+    while (_nextDependencyRead < _dependencyReads.size()) {
+        if (!next()) {
+            return false;
+        }
+        const DependencyRead& read = _dependencyReads[_nextDependencyRead++];
+        ComponentRegistry::Created created = store->Components().Create(read.type);
+        if (!created) {
+            continue;
+        }
+        ReadArchive reader(*read.fields, FileName(), read.pointer, context);
+        created.component->Visit(reader);
+        for (ContentError& error : reader.TakeErrors()) {
+            if (error.file != FileName()) {
+                errors.push_back(std::move(error));
+            }
+        }
+    }
+    FinishDependencies();
+    return true;
+}
+
+void Template::FinishDependencies()
+{
+    _dependencyReads.clear();
+    _dependencyReads.shrink_to_fit();
+    _nextDependencyRead = 0;
+    std::sort(_dependencies.begin(), _dependencies.end());
+    _dependencies.erase(std::unique(_dependencies.begin(), _dependencies.end()), _dependencies.end());
+}
+
+void Template::QueueDependencyReads(const std::vector<TemplateNode>& nodes)
+{
     for (const TemplateNode& node : nodes) {
         for (const TemplateComponent& component : node.components) {
-            readFields(component.type, component.fields, component.pointer);
+            _dependencyReads.push_back({component.type, &component.fields, component.pointer});
         }
         if (node.overrides.is_object()) {
             for (const auto& [key, value] : node.overrides.items()) {
                 const std::size_t hash = key.find('#');
                 if (hash != std::string::npos && value.is_object()) {
-                    readFields(std::string_view(key).substr(hash + 1), value, OverridePointer(node.pointer, key));
+                    _dependencyReads.push_back({std::string_view(key).substr(hash + 1), &value, OverridePointer(node.pointer, key)});
                 }
             }
         }
-        CollectDependencies(node.children, errors);
+        QueueDependencyReads(node.children);
     }
 }
 

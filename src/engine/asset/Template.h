@@ -52,12 +52,22 @@ struct TemplateNode {
     std::string pointer;
 
     void Visit(Archive& archive);
+    /// Reading only: every field but "children", whose authored array it returns for the
+    /// caller to read (nullptr when there is none, or when it is not an array, which is
+    /// reported). The returned node lives as long as the JSON being read.
+    const Json* VisitExceptChildren(Archive& archive);
+
+private:
+    void VisitOwnFields(Archive& archive);
+    void CheckOwnFields(Archive& archive);
 };
 
 /// An object template ("type": "Template": the file is the root object) or a scene ("type":
 /// "Scene" with "objects": [...] roots). Read once at load; `Instantiate` builds copies.
 /// Loading also resolves the assets its component fields name, so instancing reads no files;
 /// for that, registered component classes must be cheap and free of side effects to construct.
+/// An asynchronous load reads it over frames: one object, or one component's asset fields,
+/// per budget unit.
 class Template : public Asset {
 public:
     [[nodiscard]] bool IsScene() const { return _isScene; }
@@ -67,13 +77,36 @@ public:
     [[nodiscard]] const std::vector<std::shared_ptr<Asset>>& Dependencies() const { return _dependencies; }
 
     void Read(Archive& archive) override;
+    bool BeginRead(Archive& archive) override;
+    bool ContinueRead(SliceBudget& budget, std::vector<ContentError>& errors) override;
 
 private:
-    void CollectDependencies(const std::vector<TemplateNode>& nodes, std::vector<ContentError>& errors);
+    /// One authored object still to read, depth first; its JSON lives in the file's document,
+    /// which the store keeps until the read is finished.
+    struct NodeRead {
+        const Json* json = nullptr;
+        TemplateNode* node = nullptr;
+        std::string pointer;
+    };
+    /// One set of component fields still to read for the assets they name.
+    struct DependencyRead {
+        std::string_view type;
+        const Json* fields = nullptr;
+        std::string pointer;
+    };
+
+    void QueueChildren(TemplateNode& node, const Json* children);
+    void ReadNode(const NodeRead& read, std::vector<ContentError>& errors);
+    void QueueDependencyReads(const std::vector<TemplateNode>& nodes);
+    void FinishDependencies();
 
     bool _isScene = false;
     std::vector<TemplateNode> _roots;
     std::vector<std::shared_ptr<Asset>> _dependencies;
+    std::vector<NodeRead> _nodeReads;
+    std::vector<DependencyRead> _dependencyReads;
+    std::size_t _nextDependencyRead = 0;
+    bool _dependenciesQueued = false;
 };
 
 } // namespace Quillmont::Engine

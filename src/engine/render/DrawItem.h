@@ -33,6 +33,10 @@ struct DrawItem {
     const Material* material = nullptr;
     /// Replaces the material's "_MainTex" when set (a sprite's atlas picture).
     const UiImage* image = nullptr;
+    /// The picture the item samples: `image` when set, else the material's main texture's
+    /// (null for none, which draws white). Items that differ only in material values but share
+    /// a mesh, shader and picture can be drawn together.
+    const UiImage* picture = nullptr;
     /// Mesh space to world space.
     Mat4 model{1.0f};
     /// GPU skinning: per bone, mesh space to world space (bone world × bind pose). When set,

@@ -7,7 +7,9 @@ namespace Quillmont::Engine {
 
 void Light::Visit(Archive& archive)
 {
-    archive.Field("type", _type);
+    // "type" names the component class in every template entry, so the kind of light needs a
+    // key of its own.
+    archive.Field("lightType", _type);
     archive.Field("color", _color);
     archive.Field("intensity", _intensity);
     archive.Field("shadows", _shadows);

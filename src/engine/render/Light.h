@@ -36,7 +36,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     ~Light() override;
-    /// Content fields: type, color, intensity, shadows.
+    /// Content fields: lightType, color, intensity, shadows.
     void Visit(Archive& archive) override;
 
 private:

@@ -4,6 +4,39 @@
 
 namespace Quillmont::Engine {
 
+namespace {
+
+// Birth and death multipliers, not a range to pick from: particles may shrink as well as grow,
+// so the two ends come in either order ("[1, 0.3]"), or as one number for both.
+void VisitSizeOverLifetime(Archive& archive, FloatRange& value)
+{
+    constexpr std::string_view key = "sizeOverLifetime";
+    if (archive.IsReading()) {
+        if (!archive.Has(key)) {
+            return;
+        }
+        if (archive.Node()->at(std::string(key)).is_number()) {
+            float both = value.min;
+            archive.Field(key, both);
+            value = {both, both};
+            return;
+        }
+        Vec2 ends(value.min, value.max);
+        archive.Field(key, ends);
+        value = {ends.x, ends.y};
+        return;
+    }
+    if (value.min == value.max) {
+        float both = value.min;
+        archive.Field(key, both);
+    } else {
+        Vec2 ends(value.min, value.max);
+        archive.Field(key, ends);
+    }
+}
+
+} // namespace
+
 void ParticleBurst::Visit(Archive& archive)
 {
     archive.Field("time", time);
@@ -34,7 +67,7 @@ void ParticleSettings::Visit(Archive& archive)
     archive.Field("shapeRadius", shapeRadius);
     archive.Field("shapeAngle", shapeAngle);
     archive.Field("colorOverLifetime", colorOverLifetime);
-    archive.Field("sizeOverLifetime", sizeOverLifetime);
+    VisitSizeOverLifetime(archive, sizeOverLifetime);
     archive.Field("stopAction", stopAction);
     archive.Field("seed", seed);
 }

@@ -89,7 +89,8 @@ struct ParticleSettings {
 
     /// Multiplies the start colour over each particle's life; empty keeps it.
     ColorGradient colorOverLifetime;
-    /// Size multiplier at birth and at death (linear between).
+    /// Size multiplier at birth (`min`) and at death (`max`), linear between; either may be the
+    /// larger. Content: [birth, death] or one number for both.
     FloatRange sizeOverLifetime{1.0f, 1.0f};
 
     EParticleStopAction stopAction = EParticleStopAction::NONE;

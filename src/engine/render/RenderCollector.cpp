@@ -2,6 +2,8 @@
 
 #include "engine/render/BuiltinAssets.h"
 #include "engine/render/Material.h"
+#include "engine/render/ShaderProperty.h"
+#include "engine/render/Texture.h"
 
 namespace Quillmont::Engine {
 
@@ -31,6 +33,8 @@ DrawItem& RenderCollector::NewItem(const Material& material, const Vec3& centre)
     item.queue = material.Queue();
     item.depth = DepthOf(centre);
     item.sequence = static_cast<std::uint32_t>(_items.size());
+    const Texture* texture = material.GetTexture(ShaderProperty::MainTex());
+    item.picture = texture != nullptr ? &texture->Image() : nullptr;
     return item;
 }
 
@@ -57,6 +61,9 @@ std::span<DynamicVertex> RenderCollector::AddDynamic(std::size_t vertexCount, co
 {
     DrawItem& item = NewItem(material, centre);
     item.image = image;
+    if (image != nullptr) {
+        item.picture = image;
+    }
     item.firstVertex = static_cast<std::uint32_t>(_vertices.size());
     item.vertexCount = static_cast<std::uint32_t>(vertexCount);
     _vertices.resize(_vertices.size() + vertexCount);

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <functional>
 
 namespace Quillmont::Engine {
 
@@ -284,7 +285,6 @@ void Renderer::SortItems()
             }
             return a.sequence < b.sequence;
         }
-        // Same shader, material and mesh next to each other, so the device can merge them.
         const auto shaderA = static_cast<int>(a.material->GetShader().Id());
         const auto shaderB = static_cast<int>(b.material->GetShader().Id());
         if (shaderA != shaderB) {
@@ -295,13 +295,30 @@ void Renderer::SortItems()
         if (skinnedA != skinnedB) {
             return skinnedB;
         }
-        if (a.material != b.material) {
-            return a.material->InstanceId() < b.material->InstanceId();
+        auto meshId = [](const DrawItem& item) { return item.mesh ? item.mesh->InstanceId() : 0; };
+        if (skinnedA) {
+            // Each skinned item is a draw of its own: group by material to save uniform changes.
+            if (a.material != b.material) {
+                return a.material->InstanceId() < b.material->InstanceId();
+            }
+        } else {
+            // Static items of one shader, mesh and picture become one instanced draw whatever
+            // their materials' colours, so they go next to each other.
+            if (a.mesh != b.mesh) {
+                return meshId(a) < meshId(b);
+            }
+            if (a.subMesh != b.subMesh) {
+                return a.subMesh < b.subMesh;
+            }
+            if (a.picture != b.picture) {
+                return std::less<const UiImage*>()(a.picture, b.picture);
+            }
+            if (a.material != b.material) {
+                return a.material->InstanceId() < b.material->InstanceId();
+            }
         }
         if (a.mesh != b.mesh) {
-            const int meshA = a.mesh ? a.mesh->InstanceId() : 0;
-            const int meshB = b.mesh ? b.mesh->InstanceId() : 0;
-            return meshA < meshB;
+            return meshId(a) < meshId(b);
         }
         if (a.subMesh != b.subMesh) {
             return a.subMesh < b.subMesh;

@@ -134,7 +134,9 @@ void Image::Visit(Archive& archive)
         // A missing name logs once and shows the placeholder, so the gap is visible.
         _sprite = sprite.empty() ? Sprite{} : DefaultSpriteSheet::Get()->Get(sprite);
     }
-    archive.Field("type", _type);
+    // "type" names the component class in every template entry, so the image kind has a
+    // key of its own.
+    archive.Field("imageType", _type);
     archive.Field("fillMethod", _fillMethod);
     archive.Field("fillOrigin", _fillOrigin);
     archive.Field("fillClockwise", _fillClockwise);

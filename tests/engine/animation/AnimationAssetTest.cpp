@@ -1,4 +1,5 @@
 #include "EngineFixture.h"
+#include "ScratchContentFolder.h"
 
 #include "engine/animation/AnimationClipAsset.h"
 #include "engine/animation/AnimationComponents.h"
@@ -11,10 +12,8 @@
 #include "engine/asset/Instantiate.h"
 #include "engine/asset/Template.h"
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
+#include <memory>
+#include <string>
 
 namespace Quillmont::Engine {
 namespace {
@@ -41,34 +40,19 @@ class AnimationAssetTest : public Testing::EngineFixture {
 protected:
     AnimationAssetTest()
     {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        _base = std::filesystem::temp_directory_path() / ("pb_animation_assets_" + std::to_string(::getpid())) / info->name();
-        std::filesystem::remove_all(_base);
-        std::filesystem::create_directories(_base / "content");
         RegisterAnimationComponents(components);
         RegisterAnimationAssetTypes(assetTypes);
-        store = std::make_unique<AssetStore>(_base / "content", components, assetTypes);
+        store = std::make_unique<AssetStore>(_content.Root(), components, assetTypes);
     }
-    ~AnimationAssetTest() override
-    {
-        store.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(_base, ignored);
-        std::filesystem::remove(_base.parent_path(), ignored);
-    }
-    void Write(const std::string& path, const std::string& text)
-    {
-        const std::filesystem::path file = _base / "content" / (path + ".json");
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file) << text;
-    }
+    ~AnimationAssetTest() override { store.reset(); }
+    void Write(const std::string& path, const std::string& text) { _content.Write(path, text); }
 
     ComponentRegistry components;
     AssetTypeRegistry assetTypes;
     std::unique_ptr<AssetStore> store;
 
 private:
-    std::filesystem::path _base;
+    Testing::ScratchContentFolder _content{"pb_animation_assets"};
 };
 
 TEST_F(AnimationAssetTest, ControllerLoadsItsClipsThroughTheStore)

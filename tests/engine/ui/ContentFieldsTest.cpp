@@ -31,7 +31,7 @@ TEST_F(ContentFieldsTest, AuthoredFieldsReachTheComponents)
     RectTransform& rect = object.AddComponent<RectTransform>();
     Image& image = object.AddComponent<Image>();
     EXPECT_TRUE(Read(rect, R"({"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "sizeDelta": [0, 60]})").empty());
-    EXPECT_TRUE(Read(image, R"({"sprite": "coin", "color": [1, 0, 0], "type": "FILLED", "fillMethod": "RADIAL_360",
+    EXPECT_TRUE(Read(image, R"({"sprite": "coin", "color": [1, 0, 0], "imageType": "FILLED", "fillMethod": "RADIAL_360",
                                 "fillOrigin": "TOP", "fillAmount": 3})").empty());
     EXPECT_EQ(rect.PixelRect(), (Rect{0, 740, 400, 60}));
     EXPECT_EQ(image.GetSprite().name, "coin");
@@ -49,9 +49,9 @@ TEST_F(ContentFieldsTest, MissingSpriteAndBadEnumsAreReported)
 {
     LogCapture log;
     Image& image = MakeCanvas("Canvas").Owner().CreateChild("Icon").AddComponent<Image>();
-    const std::vector<ContentError> errors = Read(image, R"({"sprite": "unicorn", "type": "STRETCHED"})");
+    const std::vector<ContentError> errors = Read(image, R"({"sprite": "unicorn", "imageType": "STRETCHED"})");
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0].ToString(), "content/Ui/Test.json: /type: unknown EImageType 'STRETCHED'");
+    EXPECT_EQ(errors[0].ToString(), "content/Ui/Test.json: /imageType: unknown EImageType 'STRETCHED'");
     EXPECT_EQ(image.GetSprite().pixelRect, SpriteSheet::Placeholder().pixelRect) << "a missing sprite shows the placeholder";
     EXPECT_EQ(log.CountContaining("no sprite named 'unicorn'"), 1);
 }

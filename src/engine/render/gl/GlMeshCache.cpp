@@ -6,6 +6,9 @@
 
 #include <spdlog/spdlog.h>
 
+#include <cstddef>
+#include <utility>
+
 namespace Quillmont::Engine::Gl {
 
 namespace {
@@ -78,13 +81,19 @@ void GlMeshCache::Upload(const Mesh& mesh, GlMesh& gpu)
         glVertexAttribPointer(Attribute::BoneIndex, 4, GL_FLOAT, GL_FALSE, Stride, Offset(12));
         glEnableVertexAttribArray(Attribute::BoneWeight);
         glVertexAttribPointer(Attribute::BoneWeight, 4, GL_FLOAT, GL_FALSE, Stride, Offset(16));
-        // The model matrix comes per instance from the shared buffer; the device points these
-        // at each batch's first matrix before drawing.
+        // The model matrix and material values come per instance from the shared buffer; the
+        // device points these at each batch's first record before drawing.
         glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+        constexpr auto instanceStride = static_cast<GLsizei>(sizeof(GlInstance));
         for (GLuint column = 0; column < 4; ++column) {
             glEnableVertexAttribArray(Attribute::Model + column);
-            glVertexAttribPointer(Attribute::Model + column, 4, GL_FLOAT, GL_FALSE, sizeof(Mat4), Offset(column * 4));
+            glVertexAttribPointer(Attribute::Model + column, 4, GL_FLOAT, GL_FALSE, instanceStride, Offset(column * 4));
             glVertexAttribDivisor(Attribute::Model + column, 1);
+        }
+        for (const auto& [slot, at] : {std::pair{Attribute::Tint, offsetof(GlInstance, tint)}, std::pair{Attribute::Surface, offsetof(GlInstance, surface)}}) {
+            glEnableVertexAttribArray(slot);
+            glVertexAttribPointer(slot, 4, GL_FLOAT, GL_FALSE, instanceStride, reinterpret_cast<const void*>(at));
+            glVertexAttribDivisor(slot, 1);
         }
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
         glBindVertexArray(0);

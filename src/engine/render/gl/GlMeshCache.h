@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Math.h"
 #include "engine/object/ObjectId.h"
 
 #include <epoxy/gl.h>
@@ -26,10 +27,23 @@ inline constexpr GLuint BoneIndex = 4;
 inline constexpr GLuint BoneWeight = 5;
 /// Four slots (a column each) of the per-instance model matrix.
 inline constexpr GLuint Model = 6;
+/// Per-instance material colour ("_Color").
+inline constexpr GLuint Tint = 10;
+/// Per-instance emission colour (rgb) and specular strength (a).
+inline constexpr GLuint Surface = 11;
 } // namespace Attribute
 
+/// What one instance of an instanced mesh draw reads: where it is, and the material values
+/// that may differ between the materials merged into one draw.
+struct GlInstance {
+    Mat4 model{1.0f};
+    Vec4 tint{1.0f};
+    Vec4 surface{0.0f};
+};
+
 /// A mesh on the GPU: one interleaved vertex buffer, one index buffer holding every
-/// sub-mesh, and a vertex array whose instance slots read the device's instance buffer.
+/// sub-mesh, and a vertex array whose instance slots read the device's instance buffer
+/// (`GlInstance` records).
 struct GlMesh {
     GLuint vao = 0;
     GLuint vertexBuffer = 0;

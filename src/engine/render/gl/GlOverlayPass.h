@@ -4,12 +4,15 @@
 
 #include <epoxy/gl.h>
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 namespace Quillmont::Engine {
 struct RenderStats;
 struct UiDrawList;
+struct UiImage;
 } // namespace Quillmont::Engine
 
 namespace Quillmont::Engine::Gl {
@@ -18,10 +21,15 @@ class GlProgramCache;
 class GlTextureCache;
 
 /// Draws the UI's quads over the finished 3D frame: one vertex upload per frame, and one
-/// draw per run of quads that share a picture and a clip rectangle (clips as scissor).
-/// Needs the GL context current for its whole life.
+/// draw per run of quads that share a clip rectangle (clips as scissor) and use at most
+/// `PicturesPerDraw` different pictures, each bound to its own texture unit, so that panels,
+/// icons and text from different atlases still go out together. Needs the GL context current
+/// for its whole life.
 class GlOverlayPass {
 public:
+    /// Texture units one UI draw samples from; keep equal to the UI shader's samplers.
+    static constexpr int PicturesPerDraw = 4;
+
     GlOverlayPass();
     ~GlOverlayPass();
     GlOverlayPass(const GlOverlayPass&) = delete;
@@ -37,11 +45,24 @@ private:
         Vec2 position;
         Vec2 uv;
         Color color;
+        /// Which of the draw's pictures to sample (0 .. PicturesPerDraw - 1).
+        float slot;
     };
+    /// Quads [first, end) drawn with one call.
+    struct Run {
+        std::size_t first = 0;
+        std::size_t end = 0;
+        std::array<const UiImage*, PicturesPerDraw> pictures{};
+        int pictureCount = 0;
+    };
+
+    /// Splits the list into runs and fills `_vertices`.
+    void Batch(const UiDrawList& list);
 
     GLuint _vao = 0;
     GLuint _buffer = 0;
     std::vector<Vertex> _vertices;
+    std::vector<Run> _runs;
 };
 
 } // namespace Quillmont::Engine::Gl

@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Quillmont::Engine::Gl {
@@ -119,9 +120,14 @@ std::unique_ptr<GlProgram> GlProgramCache::Build(EProgramKind kind, const MeshPr
     u.useTexture = at("u_UseTexture");
     u.screenSize = at("u_ScreenSize");
     glUseProgram(id);
-    // Every program samples its one texture from unit 0.
+    // Programs sample their main texture from unit 0; the UI's further pictures from 1 to 3.
     if (u.mainTex >= 0) {
         glUniform1i(u.mainTex, 0);
+    }
+    for (const auto& [name, unit] : {std::pair{"u_Tex1", 1}, std::pair{"u_Tex2", 2}, std::pair{"u_Tex3", 3}}) {
+        if (const GLint location = at(name); location >= 0) {
+            glUniform1i(location, unit);
+        }
     }
     glUseProgram(0);
     return program;

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 
 namespace Quillmont::Engine {
@@ -34,6 +35,30 @@ const void* ByteOffset(std::size_t bytes)
 void SetColor3(GLint location, const Color& c)
 {
     glUniform3f(location, c.r, c.g, c.b);
+}
+
+Vec4 InstanceTint(const Material& material)
+{
+    const Color c = material.MainColor();
+    return {c.r, c.g, c.b, c.a};
+}
+
+Vec4 InstanceSurface(const Material& material)
+{
+    const Color e = material.GetColor(ShaderProperty::EmissionColor());
+    return {e.r, e.g, e.b, material.GetFloat(ShaderProperty::Specular())};
+}
+
+// Static items of different materials share an instanced draw when only per-instance values
+// (colour, emission, specular) tell them apart: same shader and picture, and no effect ramp,
+// whose values stay uniforms.
+bool DrawTogether(const DrawItem& a, const DrawItem& b)
+{
+    if (a.material == b.material) {
+        return true;
+    }
+    const Shader& shader = a.material->GetShader();
+    return &shader == &b.material->GetShader() && shader.Ramp() == EShaderRamp::NONE && a.picture == b.picture;
 }
 
 std::string GlString(GLenum name)
@@ -81,9 +106,9 @@ GlRenderDevice::GlRenderDevice(IRenderSurface& surface, Gl::EGlslDialect dialect
     glBindVertexArray(0);
 
     // The instance buffer must never be empty: mesh vertex arrays keep pointing into it.
-    const Mat4 identity(1.0f);
+    const Gl::GlInstance identity;
     glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
-    glBufferData(GL_ARRAY_BUFFER, sizeof(Mat4), &identity, GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(identity), &identity, GL_STREAM_DRAW);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
 }
 
@@ -321,20 +346,32 @@ void GlRenderDevice::DrawView(const RenderView& view, std::span<const DrawItem> 
         DrawSky(view, *view.sky);
     }
 
-    // Every static item's matrix goes up in one buffer; batches then point into it.
+    // Every static item's matrix and material values go up in one buffer; batches then point
+    // into it. Items come sorted, so a material's values are read once per run.
     _instances.clear();
     _instanceStart.assign(items.size(), -1);
+    const Material* previous = nullptr;
+    Vec4 tint{1.0f};
+    Vec4 surface{0.0f};
     for (std::size_t i = 0; i < items.size(); ++i) {
-        if (items[i].mesh != nullptr && items[i].bones == nullptr) {
-            _instanceStart[i] = static_cast<std::int32_t>(_instances.size());
-            _instances.push_back(items[i].model);
+        const DrawItem& item = items[i];
+        if (item.mesh == nullptr || item.bones != nullptr) {
+            continue;
         }
+        if (item.material != previous) {
+            previous = item.material;
+            tint = InstanceTint(*item.material);
+            surface = InstanceSurface(*item.material);
+        }
+        _instanceStart[i] = static_cast<std::int32_t>(_instances.size());
+        _instances.push_back({item.model, tint, surface});
     }
     if (_instances.empty()) {
-        _instances.emplace_back(1.0f);
+        _instances.emplace_back();
     }
     glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_instances.size() * sizeof(Mat4)), _instances.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_instances.size() * sizeof(Gl::GlInstance)), _instances.data(),
+        GL_STREAM_DRAW);
     if (!vertices.empty()) {
         glBindBuffer(GL_ARRAY_BUFFER, _dynamicBuffer);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(DynamicVertex)), vertices.data(),
@@ -396,14 +433,14 @@ void GlRenderDevice::DrawView(const RenderView& view, std::span<const DrawItem> 
             ++i;
             continue;
         }
-        // Merge the run of items drawing the same thing the same way.
+        // Merge the run of items drawing the same mesh the same way; their own colours,
+        // emission and specular come per instance.
         const bool mirrored = glm::determinant(glm::mat3(item.model)) < 0.0f;
         std::size_t end = i + 1;
         while (end < items.size()) {
             const DrawItem& next = items[end];
-            if (next.mesh != item.mesh || next.subMesh != item.subMesh || next.material != item.material
-                || next.image != item.image || next.bones != nullptr
-                || (glm::determinant(glm::mat3(next.model)) < 0.0f) != mirrored) {
+            if (next.mesh != item.mesh || next.subMesh != item.subMesh || next.image != item.image || next.bones != nullptr
+                || !DrawTogether(item, next) || (glm::determinant(glm::mat3(next.model)) < 0.0f) != mirrored) {
                 break;
             }
             ++end;
@@ -411,11 +448,15 @@ void GlRenderDevice::DrawView(const RenderView& view, std::span<const DrawItem> 
         // A mirroring matrix turns clockwise faces anticlockwise on screen.
         glFrontFace(mirrored ? GL_CCW : GL_CW);
         glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
-        const auto start = static_cast<std::size_t>(_instanceStart[i]);
+        const std::size_t first = static_cast<std::size_t>(_instanceStart[i]) * sizeof(Gl::GlInstance);
+        constexpr auto stride = static_cast<GLsizei>(sizeof(Gl::GlInstance));
         for (GLuint column = 0; column < 4; ++column) {
-            glVertexAttribPointer(Gl::Attribute::Model + column, 4, GL_FLOAT, GL_FALSE, sizeof(Mat4),
-                ByteOffset(start * sizeof(Mat4) + column * sizeof(Vec4)));
+            glVertexAttribPointer(Gl::Attribute::Model + column, 4, GL_FLOAT, GL_FALSE, stride,
+                ByteOffset(first + offsetof(Gl::GlInstance, model) + column * sizeof(Vec4)));
         }
+        glVertexAttribPointer(Gl::Attribute::Tint, 4, GL_FLOAT, GL_FALSE, stride, ByteOffset(first + offsetof(Gl::GlInstance, tint)));
+        glVertexAttribPointer(Gl::Attribute::Surface, 4, GL_FLOAT, GL_FALSE, stride,
+            ByteOffset(first + offsetof(Gl::GlInstance, surface)));
         const auto count = static_cast<GLsizei>(end - i);
         glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT, indexOffset, count);
         ++_stats.drawCalls;

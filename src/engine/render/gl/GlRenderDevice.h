@@ -19,7 +19,8 @@ class Material;
 class Shader;
 
 /// The OpenGL 3.3 core (or OpenGL ES 3) device. Draws the renderer's items with instancing
-/// for repeated static meshes, GPU skinning, CPU-built geometry and the UI overlay; captures
+/// for repeated static meshes (across materials that differ only in colour, emission and
+/// specular), GPU skinning, CPU-built geometry and the UI overlay; captures
 /// frames through an offscreen framebuffer. Needs its surface's GL context current for its
 /// whole life, and the surface must outlive it.
 class GlRenderDevice final : public IRenderDevice {
@@ -82,7 +83,7 @@ private:
     RenderStats _stats;
     RenderStats _lastStats;
     DrawState _state;
-    std::vector<Mat4> _instances;
+    std::vector<Gl::GlInstance> _instances;
     std::vector<std::int32_t> _instanceStart;
 };
 

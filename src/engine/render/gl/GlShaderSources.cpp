@@ -64,11 +64,17 @@ layout(location = 3) in vec4 a_Color;
 layout(location = 4) in vec4 a_BoneIndex;
 layout(location = 5) in vec4 a_BoneWeight;
 uniform mat4 u_Bones[MAX_BONES];
+uniform vec4 u_Color;
+uniform vec3 u_Emission;
+uniform float u_Specular;
 #else
+// Instanced: the matrix and the material values that may differ between instances.
 layout(location = 6) in vec4 a_Model0;
 layout(location = 7) in vec4 a_Model1;
 layout(location = 8) in vec4 a_Model2;
 layout(location = 9) in vec4 a_Model3;
+layout(location = 10) in vec4 a_Tint;
+layout(location = 11) in vec4 a_Surface; // emission rgb, specular a
 #endif
 
 uniform mat4 u_ViewProjection;
@@ -80,14 +86,20 @@ out vec2 v_Uv;
 out vec4 v_Color;
 out vec3 v_ObjectPosition;
 out float v_Depth;
+flat out vec4 v_Tint;
+flat out vec4 v_Surface;
 
 void main()
 {
 #ifdef SKINNED
     mat4 model = u_Bones[int(a_BoneIndex.x)] * a_BoneWeight.x + u_Bones[int(a_BoneIndex.y)] * a_BoneWeight.y
         + u_Bones[int(a_BoneIndex.z)] * a_BoneWeight.z + u_Bones[int(a_BoneIndex.w)] * a_BoneWeight.w;
+    v_Tint = u_Color;
+    v_Surface = vec4(u_Emission, u_Specular);
 #else
     mat4 model = mat4(a_Model0, a_Model1, a_Model2, a_Model3);
+    v_Tint = a_Tint;
+    v_Surface = a_Surface;
 #endif
     vec4 world = model * vec4(a_Position, 1.0);
     v_WorldPosition = world.xyz;
@@ -107,15 +119,14 @@ in vec2 v_Uv;
 in vec4 v_Color;
 in vec3 v_ObjectPosition;
 in float v_Depth;
+flat in vec4 v_Tint;
+flat in vec4 v_Surface;
 
-uniform vec4 u_Color;
 uniform sampler2D u_MainTex;
 uniform vec3 u_LightDirection;
 uniform vec3 u_LightColor;
 uniform vec3 u_Ambient;
 uniform vec3 u_CameraPosition;
-uniform vec3 u_Emission;
-uniform float u_Specular;
 uniform float u_Ramp;
 uniform vec3 u_RampColor;
 uniform vec3 u_EdgeColor;
@@ -152,9 +163,9 @@ float RampNoise()
 const char* const MeshFragmentMain = R"(
 void main()
 {
-    vec4 albedo = texture(u_MainTex, v_Uv) * u_Color * v_Color;
-    vec3 emission = u_Emission;
-    float specular = u_Specular;
+    vec4 albedo = texture(u_MainTex, v_Uv) * v_Tint * v_Color;
+    vec3 emission = v_Surface.rgb;
+    float specular = v_Surface.a;
 #if defined(RAMP_DISSOLVE)
     float n = RampNoise();
     if (n < u_Ramp) {
@@ -272,29 +283,49 @@ void main()
 
 const char* const UiVertex = R"(
 layout(location = 0) in vec2 a_Position;
+layout(location = 1) in float a_Slot;
 layout(location = 2) in vec2 a_Uv;
 layout(location = 3) in vec4 a_Color;
 uniform vec2 u_ScreenSize;
 out vec2 v_Uv;
 out vec4 v_Color;
+flat out int v_Slot;
 
 void main()
 {
     v_Uv = a_Uv;
     v_Color = a_Color;
+    v_Slot = int(a_Slot + 0.5);
     gl_Position = vec4(a_Position / u_ScreenSize * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 
+// One draw samples up to four pictures (units 0 to 3); sampler arrays cannot be indexed by a
+// varying in these GLSL versions, hence the branches. The UI has no mip levels, so sampling
+// level 0 explicitly inside them is exact.
 const char* const UiFragment = R"(
 in vec2 v_Uv;
 in vec4 v_Color;
+flat in int v_Slot;
 uniform sampler2D u_MainTex;
+uniform sampler2D u_Tex1;
+uniform sampler2D u_Tex2;
+uniform sampler2D u_Tex3;
 layout(location = 0) out vec4 o_Color;
 
 void main()
 {
-    o_Color = texture(u_MainTex, v_Uv) * v_Color;
+    vec4 picture;
+    if (v_Slot == 0) {
+        picture = textureLod(u_MainTex, v_Uv, 0.0);
+    } else if (v_Slot == 1) {
+        picture = textureLod(u_Tex1, v_Uv, 0.0);
+    } else if (v_Slot == 2) {
+        picture = textureLod(u_Tex2, v_Uv, 0.0);
+    } else {
+        picture = textureLod(u_Tex3, v_Uv, 0.0);
+    }
+    o_Color = picture * v_Color;
 }
 )";
 

@@ -17,6 +17,11 @@ public:
     [[nodiscard]] virtual ILocationConfig* GetLocationConfigByLevelIndex(int levelIndex) = 0;
     /// The location at `locationIndex` modulo the count, stamped with the unwrapped index.
     [[nodiscard]] virtual ILocationConfig* GetLocationConfig(int locationIndex) = 0;
+    /// How many full passes over the location list come before the unwrapped location index
+    /// `locationIndex` (`locationIndex` divided by the count): a level's iteration index.
+    [[nodiscard]] virtual int GetIterationIndex(int locationIndex) const = 0;
+    /// The number of levels in one pass over the location list (every location's levels).
+    [[nodiscard]] virtual int GetLevelsCount() const = 0;
 };
 
 } // namespace Quillmont::PulpBlitz::Game

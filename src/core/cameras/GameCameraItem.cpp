@@ -1,0 +1,100 @@
+#include "core/cameras/GameCameraItem.h"
+
+#include "engine/asset/Archive.h"
+#include "engine/di/Container.h"
+#include "game/characters/player/IPlayerCharacterController.h"
+#include "game/levels/controller/LevelsController.h"
+#include "engine/tween/TweenRunner.h"
+#include "engine/tween/Tweens.h"
+
+namespace Quillmont::Tools {
+
+void GameCameraItem::Inject(Engine::Di::Resolver& resolver)
+{
+    if (auto* player = resolver.TryGet<PulpBlitz::Game::IPlayerCharacterController>()) {
+        Initialize(*player);
+    }
+    if (auto* levels = resolver.TryGet<PulpBlitz::Game::LevelsController>()) {
+        Initialize(*levels);
+    }
+}
+
+void GameCameraItem::Initialize(PulpBlitz::Game::IPlayerCharacterController& playerCharacterController)
+{
+    _targetTransform = playerCharacterController.GetCameraPoint();
+    // The events pass references and the handlers take pointers, so they are joined by lambdas
+    // that die with this component; the tokens keep a second injection from doubling them.
+    playerCharacterController.onDead.Remove(_playerDeadToken);
+    _playerDeadToken = playerCharacterController.onDead.Add(
+        this, [this](PulpBlitz::Game::IDamageableItem& item) { OnPlayerDied(&item); });
+    playerCharacterController.onReborn.Remove(_playerRebornToken);
+    _playerRebornToken = playerCharacterController.onReborn.Add(
+        this, [this](PulpBlitz::Game::ICharacterController& item) { OnPlayerReborn(&item); });
+}
+
+void GameCameraItem::Initialize(PulpBlitz::Game::LevelsController& levelsController)
+{
+    levelsController.onLevelItemSet.Remove(this, &GameCameraItem::OnLevelItemSet);
+    levelsController.onLevelItemSet.Add(this, &GameCameraItem::OnLevelItemSet);
+}
+
+void GameCameraItem::LateUpdate()
+{
+    if (Engine::SceneObject* target = _targetTransform.Get()) {
+        const Engine::Transform& from = target->GetTransform();
+        GetTransform().SetPositionAndRotation(from.Position(), from.Rotation());
+    }
+}
+
+void GameCameraItem::OnLevelItemSet(int /*levelIndex*/, PulpBlitz::Game::ILevelItem* /*levelItem*/)
+{
+    KillDiedSequence();
+    if (Engine::SceneObject* diedPoint = _diedPoint.Get()) {
+        diedPoint->GetTransform().SetLocalRotation(Engine::Quat(1.0f, 0.0f, 0.0f, 0.0f));
+    }
+}
+
+void GameCameraItem::OnPlayerDied(PulpBlitz::Game::IDamageableItem* /*item*/)
+{
+    RotateDiedPoint(_diedRotation);
+}
+
+void GameCameraItem::OnPlayerReborn(PulpBlitz::Game::ICharacterController* /*item*/)
+{
+    RotateDiedPoint(Engine::Vec3(0.0f));
+}
+
+void GameCameraItem::RotateDiedPoint(const Engine::Vec3& degrees)
+{
+    KillDiedSequence();
+    Engine::SceneObject* diedPoint = _diedPoint.Get();
+    if (diedPoint == nullptr || !Engine::TweenRunner::HasCurrent()) {
+        return;
+    }
+    _diedSequence = Engine::Tweens::CreateSequence();
+    _diedSequence.Append(Engine::Tweens::LocalRotate(diedPoint->GetTransform(), degrees, DiedRotationDuration));
+}
+
+void GameCameraItem::KillDiedSequence()
+{
+    if (_diedSequence.IsActive()) {
+        _diedSequence.Kill();
+    }
+    _diedSequence = {};
+}
+
+void GameCameraItem::OnDestroy()
+{
+    KillDiedSequence();
+}
+
+void GameCameraItem::Visit(Engine::Archive& archive)
+{
+    Component::Visit(archive);
+    archive.Field("camera", _camera);
+    archive.Field("diedPoint", _diedPoint);
+    archive.Field("diedRotation", _diedRotation);
+    archive.Field("targetTransform", _targetTransform);
+}
+
+} // namespace Quillmont::Tools

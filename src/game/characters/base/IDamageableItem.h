@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/object/Event.h"
+
+namespace Quillmont::PulpBlitz::Game {
+
+/// Anything that has health and can be killed: characters, their health parts, damageable
+/// hittable items, boss parts. Main thread only.
+class IDamageableItem {
+public:
+    virtual ~IDamageableItem() = default;
+
+    /// Raised once per life when the item dies, with the item that raises it.
+    Engine::Event<IDamageableItem&> onDead;
+
+    /// Whether the item can still be hurt.
+    [[nodiscard]] virtual bool IsAlive() const = 0;
+    /// Takes `value` points of damage. A negative value takes all remaining health, so a
+    /// "kill whatever it hits" bullet needs no knowledge of the target's health. Damage to a
+    /// dead item is ignored.
+    virtual void AddDamage(float value) = 0;
+};
+
+} // namespace Quillmont::PulpBlitz::Game

@@ -1,0 +1,40 @@
+#include "game/installers/GameSceneInstaller.h"
+
+#include "engine/asset/Archive.h"
+#include "engine/di/Container.h"
+#include "game/levels/controller/LevelsController.h"
+#include "game/levels/game/GameController.h"
+#include "game/levels/progress/GameProgressController.h"
+
+namespace Quillmont::PulpBlitz::Game {
+
+void GameSceneInstaller::InstallBindings(Engine::Di::Container& container)
+{
+    BindGame(container);
+    BindLevels(container);
+    BindCheats(container);
+    BindAnalytics(container);
+}
+
+void GameSceneInstaller::Visit(Engine::Archive& archive)
+{
+    archive.Field("gameController", _gameController);
+    archive.Field("levelsController", _levelsController);
+}
+
+void GameSceneInstaller::BindGame(Engine::Di::Container& container)
+{
+    container.BindAll<GameController>().FromInstance(_gameController.Get());
+}
+
+void GameSceneInstaller::BindLevels(Engine::Di::Container& container)
+{
+    container.BindAll<LevelsController>().FromInstance(_levelsController.Get());
+    container.BindAll<GameProgressController>().FromNew();
+}
+
+void GameSceneInstaller::BindCheats(Engine::Di::Container& /*container*/) {}
+
+void GameSceneInstaller::BindAnalytics(Engine::Di::Container& /*container*/) {}
+
+} // namespace Quillmont::PulpBlitz::Game

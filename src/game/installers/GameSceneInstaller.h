@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/di/Installer.h"
+#include "engine/object/Ref.h"
+
+namespace Quillmont::PulpBlitz::Game {
+
+class GameController;
+class LevelsController;
+
+/// The game scene's level loop: the game controller and the levels controller placed in the
+/// scene (content fields "gameController", "levelsController"), and the stored progress. A scene
+/// without either is a composition error.
+///
+/// Later services join in its empty steps: the slow-motion manager in `BindGame`, the developer
+/// panel in `BindCheats` and the game analytics controller in `BindAnalytics` (bound by the
+/// `IGameAnalyticsEvents` hook the game controller already asks for).
+class GameSceneInstaller : public Engine::Di::MonoInstaller {
+public:
+    void InstallBindings(Engine::Di::Container& container) override;
+    void Visit(Engine::Archive& archive) override;
+
+protected:
+    virtual void BindGame(Engine::Di::Container& container);
+    virtual void BindLevels(Engine::Di::Container& container);
+    virtual void BindCheats(Engine::Di::Container& container);
+    virtual void BindAnalytics(Engine::Di::Container& container);
+
+private:
+    Engine::Ref<GameController> _gameController;
+    Engine::Ref<LevelsController> _levelsController;
+};
+
+} // namespace Quillmont::PulpBlitz::Game

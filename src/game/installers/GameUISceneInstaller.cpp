@@ -1,0 +1,52 @@
+#include "game/installers/GameUISceneInstaller.h"
+
+#include "engine/asset/Archive.h"
+#include "engine/di/Container.h"
+#include "ui/controls/UIGameClickControls.h"
+#include "ui/controls/UIGameSwipeControls.h"
+#include "ui/screens/framework/UIMessagePopupScreen.h"
+#include "ui/screens/framework/UIMessageScreen.h"
+#include "ui/screens/level/UILevelCompleteScreen.h"
+#include "ui/screens/level/UILevelFailedScreen.h"
+#include "ui/screens/level/UILevelInfoScreen.h"
+
+namespace Quillmont::PulpBlitz::Game {
+
+void GameUISceneInstaller::InstallBindings(Engine::Di::Container& container)
+{
+    BindApp(container);
+    BindControls(container);
+    BindScreens(container);
+}
+
+void GameUISceneInstaller::Visit(Engine::Archive& archive)
+{
+    archive.Field("messageScreen", _messageScreen);
+    archive.Field("messagePopupScreen", _messagePopupScreen);
+    archive.Field("gameSwipeControls", _gameSwipeControls);
+    archive.Field("gameClickControls", _gameClickControls);
+    archive.Field("levelInfoScreen", _levelInfoScreen);
+    archive.Field("levelCompleteScreen", _levelCompleteScreen);
+    archive.Field("levelFailedScreen", _levelFailedScreen);
+}
+
+void GameUISceneInstaller::BindApp(Engine::Di::Container& container)
+{
+    container.BindAll<UIMessageScreen>().FromInstance(_messageScreen.Get());
+    container.BindAll<UIMessagePopupScreen>().FromInstance(_messagePopupScreen.Get());
+}
+
+void GameUISceneInstaller::BindControls(Engine::Di::Container& container)
+{
+    container.BindAll<UIGameSwipeControls>().FromInstance(_gameSwipeControls.Get());
+    container.BindAll<UIGameClickControls>().FromInstance(_gameClickControls.Get());
+}
+
+void GameUISceneInstaller::BindScreens(Engine::Di::Container& container)
+{
+    container.BindAll<UILevelInfoScreen>().FromInstance(_levelInfoScreen.Get());
+    container.BindAll<UILevelCompleteScreen>().FromInstance(_levelCompleteScreen.Get());
+    container.BindAll<UILevelFailedScreen>().FromInstance(_levelFailedScreen.Get());
+}
+
+} // namespace Quillmont::PulpBlitz::Game

@@ -1,0 +1,79 @@
+#include "game/levels/stages/LastLevelStageItem.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/asset/Archive.h"
+#include "engine/scene/SceneObject.h"
+#include "game/characters/hostages/ILevelStageHostagesEscapeController.h"
+#include "game/levels/items/ILevelItem.h"
+
+namespace Quillmont::PulpBlitz::Game {
+
+void LastLevelStageItem::Visit(Engine::Archive& archive)
+{
+    LevelStageItem::Visit(archive);
+    archive.Field("hostagesExitController", _hostagesExitController);
+    archive.Field("moveStartPoints", _moveStartPoints);
+    archive.Field("moveFinishPoints", _moveFinishPoints);
+    archive.Field("carAnimator", _carAnimator);
+    archive.Field("carPickTrigger", _carPickTrigger);
+    archive.Field("carCloseDoorsTrigger", _carCloseDoorsTrigger);
+}
+
+void LastLevelStageItem::Initialize()
+{
+    onHostagesComplete.Clear();
+    LevelStageItem::Initialize();
+    if (ILevelStageHostagesEscapeController* escape = _hostagesExitController.Get()) {
+        escape->onHostageComplete.Remove(this, &LastLevelStageItem::OnHostageComeDestination);
+        escape->onHostageComplete.Add(this, &LastLevelStageItem::OnHostageComeDestination);
+        escape->onHostagesComplete.Remove(this, &LastLevelStageItem::OnHostagesComeDestination);
+        escape->onHostagesComplete.Add(this, &LastLevelStageItem::OnHostagesComeDestination);
+    }
+}
+
+void LastLevelStageItem::Restart(bool full)
+{
+    LevelStageItem::Restart(full);
+    _isAction = false;
+}
+
+void LastLevelStageItem::OnComplete()
+{
+    LevelStageItem::OnComplete();
+    CreateHostages();
+}
+
+void LastLevelStageItem::CreateHostages()
+{
+    ILevelStageHostagesEscapeController* escape = _hostagesExitController.Get();
+    if (escape == nullptr) {
+        return;
+    }
+    _isAction = true;
+    std::vector<ECharacterId> ids;
+    if (const ILevelItem* level = GetLevelItem()) {
+        level->GetHostagesIds(ids);
+    }
+    escape->CreateHostages(ids, _moveStartPoints, _moveFinishPoints);
+    escape->PlayHostages();
+}
+
+void LastLevelStageItem::OnHostageComeDestination()
+{
+    FireCarTrigger(_carPickTrigger);
+}
+
+void LastLevelStageItem::OnHostagesComeDestination()
+{
+    FireCarTrigger(_carCloseDoorsTrigger);
+    onHostagesComplete.Invoke();
+}
+
+void LastLevelStageItem::FireCarTrigger(const std::string& trigger) const
+{
+    if (Engine::Animator* car = _carAnimator.Get(); car != nullptr && !trigger.empty()) {
+        car->SetTrigger(trigger);
+    }
+}
+
+} // namespace Quillmont::PulpBlitz::Game

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/object/Ref.h"
+#include "engine/scene/Component.h"
+
+namespace Quillmont::Engine {
+class Button;
+class SceneObject;
+} // namespace Quillmont::Engine
+
+namespace Quillmont::PulpBlitz::Game {
+
+class IGameLevelRestarter;
+class ILevelItem;
+class LevelsController;
+
+/// The top bar's in-game restart button. It is visible only while the current level is
+/// switched on, and a tap asks the game controller to restart the level; a refused restart
+/// (no current level) leaves the button as it was, without haptics.
+///
+/// Content fields: sceneObject (the object shown and hidden; its own object when left out),
+/// restartButton. The levels and game controllers come from the container (a scene without a
+/// game controller refuses every restart). Main thread only.
+class UIGameRestartButton : public Engine::Component {
+public:
+    /// Injection: the levels controller and the game controller.
+    void Inject(Engine::Di::Resolver& resolver) override;
+    /// Follows the levels controller's level events.
+    void Initialize(LevelsController& levelsController);
+    /// Who restarts the level; null for nobody. Not owned; it must outlive the button.
+    void Initialize(IGameLevelRestarter* gameController);
+
+    /// Attaches the click.
+    void Awake() override;
+
+    /// The button exists on every device.
+    [[nodiscard]] bool IsSupport() const { return true; }
+    /// Whether its scene object is active.
+    [[nodiscard]] bool IsActive() const;
+
+    void Visit(Engine::Archive& archive) override;
+
+protected:
+    virtual void OnLevelItemSet(int levelIndex, ILevelItem* levelItem);
+    virtual void OnLevelItemActive(ILevelItem& levelItem, bool value);
+    virtual void OnRestartButtonClick();
+
+private:
+    [[nodiscard]] Engine::SceneObject& GetSceneObject() const;
+    void SetButtonState(bool value);
+
+    Engine::Ref<Engine::SceneObject> _sceneObject;
+    Engine::Ref<Engine::Button> _restartButton;
+    IGameLevelRestarter* _gameController = nullptr;
+};
+
+} // namespace Quillmont::PulpBlitz::Game

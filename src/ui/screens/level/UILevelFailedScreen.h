@@ -1,0 +1,98 @@
+#pragma once
+
+#include "engine/object/Event.h"
+#include "engine/object/Ref.h"
+#include "game/levels/EGameFailedReason.h"
+#include "ui/screens/framework/UIBaseScreen.h"
+#include "ui/screens/level/EAdPlacement.h"
+#include "ui/screens/level/EAdResult.h"
+
+namespace Quillmont::Engine {
+class Button;
+class SceneObject;
+} // namespace Quillmont::Engine
+
+namespace Quillmont::PulpBlitz::Game {
+
+class IRewardedAdsController;
+class UIMessagePopupScreen;
+
+/// The screen after a death of the player character or of a hostage. It offers either a
+/// continuation for a rewarded ad (continue and decline buttons) or a restart. The
+/// continuation is offered only when the caller allows it and a rewarded ad is ready; without
+/// one the screen shows the restart panel and reports `onContinue(reason, false)` at once,
+/// before it appears. A build without an ads controller therefore never offers it.
+///
+/// Its buttons work only while it is fully shown, and its animations run in real time so they
+/// play while game time is stopped. It hides itself when created.
+///
+/// Content fields: the screen's, restartPanel, restartButton, continuePanel, continueButton,
+/// continueDeclineButton, messagePopupScreen (each optional). The rewarded ads come from the
+/// container (`IRewardedAdsController`, optional). Main thread only.
+class UILevelFailedScreen : public UIBaseScreen {
+public:
+    using UIBaseScreen::DoShow;
+    using UIBaseScreen::OnAfterShow;
+    using UIBaseScreen::OnBeforeHide;
+    using UIBaseScreen::OnBeforeShow;
+    using UIBaseScreen::Show;
+
+    /// The player chose to restart the level.
+    Engine::Event<> onRestart;
+    /// The continuation was granted (true) or refused or impossible (false), with the reason
+    /// the screen was shown for.
+    Engine::Event<EGameFailedReason, bool> onContinue;
+
+    /// Injection: the rewarded ads, when the container has them.
+    void Inject(Engine::Di::Resolver& resolver) override;
+    /// The rewarded ads to use; null for none. Not owned; it must outlive the screen.
+    void Initialize(IRewardedAdsController* rewardedAds);
+
+    /// The screen's creation step, a hide at once, and the button wiring.
+    void Awake() override;
+
+    /// Sets the reason and the panels (see the class comment), then animates in (skipped,
+    /// without the callback, when already opening or open and not forced).
+    virtual void DoShow(EGameFailedReason reason, bool canShowRewarded, bool force, Action callback);
+    /// As `DoShow`, shown at once without animation.
+    virtual void Show(EGameFailedReason reason, bool canShowRewarded, bool force);
+
+    void OnBeforeShow() override;
+    void OnAfterShow() override;
+    void OnBeforeHide() override;
+
+    void Visit(Engine::Archive& archive) override;
+
+    /// The rewarded-ad placement that pays for a continuation after `reason`.
+    [[nodiscard]] static EAdPlacement GetAdPlacement(EGameFailedReason reason);
+    [[nodiscard]] EGameFailedReason GetGameFailedReason() const { return _gameFailedReason; }
+
+protected:
+    /// Stores the reason and chooses the panel; raises `onContinue(reason, false)` when no
+    /// continuation can be offered.
+    virtual void SetGameFailedReason(EGameFailedReason reason, bool canShowRewarded);
+    virtual void SetButtonsState(bool value);
+    virtual void OnRestartButtonClick();
+    virtual void OnContinueButtonClick();
+    virtual void OnContinueDeclineButtonClick();
+    /// The answer of a rewarded ad started by the continue button.
+    virtual void OnRewardedAdResult(EAdResult result);
+
+private:
+    [[nodiscard]] bool IsRewardedAdReady(EAdPlacement placement) const;
+    void SetContinuePanelActive(bool value);
+    void ShowMessage(std::string_view message);
+
+    Engine::Ref<Engine::SceneObject> _restartPanel;
+    Engine::Ref<Engine::Button> _restartButton;
+    Engine::Ref<Engine::SceneObject> _continuePanel;
+    Engine::Ref<Engine::Button> _continueButton;
+    Engine::Ref<Engine::Button> _continueDeclineButton;
+    Engine::Ref<UIMessagePopupScreen> _messagePopupScreen;
+    EGameFailedReason _gameFailedReason = EGameFailedReason::NONE;
+    IRewardedAdsController* _rewardedAds = nullptr;
+    /// A rewarded ad is on screen and its one answer has not arrived yet.
+    bool _isWaitingRewardedAd = false;
+};
+
+} // namespace Quillmont::PulpBlitz::Game

@@ -1,0 +1,105 @@
+// Level assets that are missing or do not parse, in a copy of the real content: the game says so,
+// names the asset, moves on and never saves progress for a level that was not played. With every
+// level broken it stops on the level screen instead of retrying for ever.
+#include "GameLoopFixture.h"
+
+#include "engine/ui/Text.h"
+#include "ui/screens/framework/UIMessageTexts.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace Quillmont::PulpBlitz::Game::Testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* FailureLine = "GameController -> OnLevelItemLoadFailed -> levelIndex = ";
+
+class BrokenLevelsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        const fs::path root = Quillmont::Testing::FreshTempDir(std::string("broken-levels-") + info->name());
+        _content = root / "content";
+        _dataDir = root / "data";
+        fs::copy(PB_CONTENT_DIR, _content, fs::copy_options::recursive);
+    }
+    void Break(const std::string& asset) const
+    {
+        std::ofstream(_content / (asset + ".json"), std::ios::trunc) << R"({"type": "Template", "children": [)";
+    }
+    void Remove(const std::string& asset) const { fs::remove(_content / (asset + ".json")); }
+    [[nodiscard]] Project::Game::LaunchOptions Options(std::int64_t frames) const
+    {
+        Project::Game::LaunchOptions options = HeadlessOptions(_dataDir, frames);
+        options.contentDirectory = _content.string();
+        return options;
+    }
+
+    fs::path _content;
+    fs::path _dataDir;
+};
+
+bool PopupSays(const GameProbe& game, std::string_view text)
+{
+    // The game's pop-up, not the one inside the failed screen.
+    Engine::SceneObject* object = game.FindObject("Messages", "MessagePopupScreen");
+    const auto* popup = object != nullptr ? object->GetComponent<UIMessagePopupScreen>() : nullptr;
+    const Engine::Text* message = popup != nullptr ? popup->GetMessageText() : nullptr;
+    return popup != nullptr && popup->IsVisible() && message != nullptr && message->GetText() == text;
+}
+
+TEST_F(BrokenLevelsTest, ABrokenAndAMissingLevelAreNamedInTheLogAndTheNextPlayableLevelIsShown)
+{
+    Break("Levels/Garden/Level_02");
+    Remove("Levels/Garden/Level_03");
+    StoreInt(_dataDir, Tools::EPlayerPrefsKey::player_level_current, "SIMPLE", 1);
+
+    GameScript script;
+    bool toldThePlayer = false;
+    script.Always([&](GameProbe& game) { toldThePlayer = toldThePlayer || PopupSays(game, UIMessageTexts::SomethingWentWrong); });
+    script.Then("a playable level", [](GameProbe& game) { return game.LevelReady() && game.IsClosed<UILevelInfoScreen>(); },
+        [](GameProbe& game) {
+            EXPECT_EQ(game.LevelIndex(), 3);
+            EXPECT_EQ(game.LevelAssetPath(), "Levels/Garden/Level_04");
+            EXPECT_EQ(game.Stage()->GetId(), 0);
+        });
+
+    const GameRunResult run = PlayGame(Options(60 * 60), script);
+    EXPECT_TRUE(run.finished) << "stuck waiting for: " << run.waitingFor;
+    EXPECT_TRUE(toldThePlayer);
+    EXPECT_EQ(run.CountLog(std::string(FailureLine) + "1 -> path = 'Levels/Garden/Level_02'"), 1);
+    EXPECT_EQ(run.CountLog(std::string(FailureLine) + "2 -> path = 'Levels/Garden/Level_03'"), 1);
+    EXPECT_EQ(run.CountLog(FailureLine), 2);
+    EXPECT_EQ(StoredInt(_dataDir, Tools::EPlayerPrefsKey::player_level_current, "SIMPLE"), 1)
+        << "skipping a broken level saves nothing: the next run tries it again";
+}
+
+TEST_F(BrokenLevelsTest, WithEveryLevelBrokenEachIsTriedOnceAndTheLevelScreenStays)
+{
+    for (const char* location : {"Garden", "Kitchen"}) {
+        for (int level = 1; level <= 5; ++level) {
+            Break(std::string("Levels/") + location + "/Level_0" + std::to_string(level));
+        }
+    }
+    GameScript script;
+    // Far longer than ten attempts take, so a loop that kept retrying would show it.
+    script.Then("a minute later", [](GameProbe& game) { return game.Seconds() > 60.0; }, [](GameProbe& game) {
+        EXPECT_TRUE(game.IsOpen<UILevelInfoScreen>());
+        EXPECT_FALSE(game.Game()->IsLoading());
+        EXPECT_EQ(game.Level(), nullptr);
+    });
+
+    const GameRunResult run = PlayGame(Options(60 * 90), script);
+    EXPECT_TRUE(run.finished) << "stuck waiting for: " << run.waitingFor;
+    EXPECT_EQ(run.CountLog(FailureLine), 10);
+    EXPECT_EQ(run.CountLog(std::string(FailureLine) + "0 -> path = 'Levels/Garden/Level_01'"), 1);
+    EXPECT_EQ(run.CountLog(std::string(FailureLine) + "9 -> path = 'Levels/Kitchen/Level_05'"), 1);
+    EXPECT_EQ(run.CountLog("GameController -> OnLevelItemLoadFailed -> none of the 10 levels could be loaded"), 1);
+}
+
+} // namespace
+} // namespace Quillmont::PulpBlitz::Game::Testing

@@ -22,7 +22,7 @@ using PulpBlitz::Game::Testing::GameScript;
 constexpr const char* LevelSelected = "LevelsController -> SetLevelConfig -> levelIndex = ";
 
 /// Enough frames to boot, show the level screen and wait out the level change delay.
-const std::vector<std::string> Boot = {"--headless", "--frames", "300", "--log-level", "debug"};
+const std::vector<std::string> BootArguments = {"--headless", "--frames", "300", "--log-level", "debug"};
 
 std::vector<std::string> With(std::vector<std::string> arguments, const std::vector<std::string>& more)
 {
@@ -64,7 +64,7 @@ TEST(GameLoopScenario, ProgressWonInOneRunIsWhereTheNextTwoProcessesStart)
     // Two processes in a row: the first plays nothing to its end, so the second starts at the
     // same level.
     for (int runIndex = 0; runIndex < 2; ++runIndex) {
-        const ProcessResult run = RunGame(With(Boot, {"--data-dir", data.string()}), dir / std::to_string(runIndex));
+        const ProcessResult run = RunGame(With(BootArguments, {"--data-dir", data.string()}), dir / std::to_string(runIndex));
         ASSERT_EQ(run.exitCode, 0) << run.err;
         EXPECT_EQ(Count(run.err, std::string(LevelSelected) + "2"), 1) << "run " << runIndex;
         EXPECT_EQ(Count(run.err, LevelSelected), 1) << "run " << runIndex;
@@ -76,7 +76,7 @@ TEST(GameLoopScenario, TheDeveloperLevelFlagPlaysThatLevelInTheDeveloperScene)
 {
     const fs::path dir = FreshTempDir("dev-level");
     for (const std::string path : {"Levels/Kitchen/Level_03", "Levels/Kitchen/Level_03.json"}) {
-        const ProcessResult run = RunGame(With(Boot, {"--data-dir", (dir / "data").string(), "--dev-level", path}), dir);
+        const ProcessResult run = RunGame(With(BootArguments, {"--data-dir", (dir / "data").string(), "--dev-level", path}), dir);
         ASSERT_EQ(run.exitCode, 0) << path << "\n" << run.err;
         EXPECT_NE(run.err.find("SceneManager -> Loaded -> buildIndex = 3 path = Scenes/DevGame"), std::string::npos) << path;
         EXPECT_EQ(run.err.find("path = Scenes/Game"), std::string::npos) << path;

@@ -16,7 +16,7 @@ struct NameTable {
     std::deque<std::string> names;
 };
 
-NameTable& Table()
+NameTable& PropertyNames()
 {
     static NameTable table;
     return table;
@@ -26,7 +26,7 @@ NameTable& Table()
 
 PropertyId::PropertyId(std::string_view name)
 {
-    NameTable& table = Table();
+    NameTable& table = PropertyNames();
     const std::lock_guard lock(table.mutex);
     const auto [it, inserted] = table.ids.try_emplace(std::string(name), static_cast<int>(table.names.size()));
     if (inserted) {
@@ -37,7 +37,7 @@ PropertyId::PropertyId(std::string_view name)
 
 const std::string& PropertyId::Name() const
 {
-    NameTable& table = Table();
+    NameTable& table = PropertyNames();
     const std::lock_guard lock(table.mutex);
     return table.names[static_cast<std::size_t>(_value)];
 }

@@ -15,7 +15,7 @@ using R = EShaderRamp;
 using B = EBlendMode;
 using C = ECullMode;
 
-const std::array<std::unique_ptr<Shader>, 11>& Table()
+const std::array<std::unique_ptr<Shader>, 11>& BuiltinShaders()
 {
     namespace SP = ShaderProperty;
     static const auto table = [] {
@@ -89,7 +89,7 @@ Shader::Shader(const Definition& d, std::vector<std::pair<PropertyId, float>> fl
 
 const Shader* Shader::Find(std::string_view name)
 {
-    for (const auto& shader : Table()) {
+    for (const auto& shader : BuiltinShaders()) {
         if (shader->Name() == name) {
             return shader.get();
         }
@@ -100,8 +100,8 @@ const Shader* Shader::Find(std::string_view name)
 const Shader& Shader::Get(EBuiltinShader which)
 {
     const auto index = static_cast<std::size_t>(which);
-    assert(index < Table().size() && "unknown built-in shader");
-    return *Table()[index];
+    assert(index < BuiltinShaders().size() && "unknown built-in shader");
+    return *BuiltinShaders()[index];
 }
 
 float Shader::DefaultFloat(PropertyId id) const

@@ -19,10 +19,9 @@
 #include <vector>
 
 namespace Quillmont::Tools {
-namespace {
 
-namespace fs = std::filesystem;
-
+// Named (not in the anonymous namespace): they instantiate the loader's coroutine templates,
+// whose frames must not have internal linkage when this file is compiled with others.
 class LevelData : public Engine::Asset {
 public:
     int index = 0;
@@ -30,6 +29,10 @@ public:
 };
 
 class OtherData : public Engine::Asset {};
+
+namespace {
+
+namespace fs = std::filesystem;
 
 /// An engine, a store over a fresh content folder, and the two test kinds.
 class ResourcesControllerTest : public Engine::Testing::EngineFixture {

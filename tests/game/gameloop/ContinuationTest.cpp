@@ -11,9 +11,9 @@
 namespace Quillmont::PulpBlitz::Game::Testing {
 namespace {
 
-constexpr std::int64_t FrameBudget = 60 * 120;
+constexpr std::int64_t ContinuationFrameBudget = 60 * 120;
 
-const char* const ContinueButton = "Screen/Panel/Card/ContinuePanel/ContinueButton";
+const char* const FailedContinueButton = "Screen/Panel/Card/ContinuePanel/ContinueButton";
 const char* const DeclineButton = "Screen/Panel/Card/ContinuePanel/DeclineButton";
 
 /// A rewarded ad that is always ready and always watched to the end. The game has no ads
@@ -80,7 +80,7 @@ TEST_F(ContinuationTest, AWatchedAdRevivesThePlayerOnceAndTheNextDeathFailsTheLe
         EXPECT_FLOAT_EQ(game.TimeScale(), 0.0f) << "game time stands still while the offer is open";
         EXPECT_FALSE(game.Player()->IsActive());
         EXPECT_FALSE(game.Stage()->IsFailed());
-        EXPECT_TRUE(game.TapButton("LevelFailedScreen", ContinueButton));
+        EXPECT_TRUE(game.TapButton("LevelFailedScreen", FailedContinueButton));
     });
     script.Then("continued", [](GameProbe& game) { return game.Game()->GetUsingRebornsCount() == 1; }, [&](GameProbe& game) {
         EXPECT_EQ(_ads.shows, 1);
@@ -104,7 +104,7 @@ TEST_F(ContinuationTest, AWatchedAdRevivesThePlayerOnceAndTheNextDeathFailsTheLe
             EXPECT_FLOAT_EQ(game.TimeScale(), 1.0f);
         });
 
-    const GameRunResult run = PlayGame(HeadlessOptions(_dataDir, FrameBudget), script);
+    const GameRunResult run = PlayGame(HeadlessOptions(_dataDir, ContinuationFrameBudget), script);
     EXPECT_TRUE(run.finished) << "stuck waiting for: " << run.waitingFor;
     EXPECT_EQ(_ads.shows, 1);
 }
@@ -133,7 +133,7 @@ TEST_F(ContinuationTest, GameTimeRunsAgainOnlyOnceEveryStopIsReleased)
     });
     script.Then("time runs", [](GameProbe& game) { return game.TimeScale() == 1.0f; });
 
-    const GameRunResult run = PlayGame(HeadlessOptions(_dataDir, FrameBudget), script);
+    const GameRunResult run = PlayGame(HeadlessOptions(_dataDir, ContinuationFrameBudget), script);
     EXPECT_TRUE(run.finished) << "stuck waiting for: " << run.waitingFor;
     EXPECT_EQ(_ads.shows, 0);
 }
@@ -162,7 +162,7 @@ TEST_F(ContinuationTest, AFailureInTheSecondOfTwoFightingStagesReportsHalfTheLev
             EXPECT_FLOAT_EQ(GameController::GetStageProgress(*game.Level()), 0.5f);
         });
 
-    const GameRunResult run = PlayGame(HeadlessOptions(_dataDir, FrameBudget), script);
+    const GameRunResult run = PlayGame(HeadlessOptions(_dataDir, ContinuationFrameBudget), script);
     EXPECT_TRUE(run.finished) << "stuck waiting for: " << run.waitingFor;
 }
 

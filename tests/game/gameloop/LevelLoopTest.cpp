@@ -10,10 +10,10 @@
 namespace Quillmont::PulpBlitz::Game::Testing {
 namespace {
 
-constexpr std::int64_t FrameBudget = 60 * 180;
+constexpr std::int64_t LoopFrameBudget = 60 * 180;
 
-const char* const ContinueButton = "Screen/Panel/Buttons/ContinueButton";
-const char* const RestartButton = "Screen/Panel/Card/RestartPanel/RestartButton";
+const char* const CompleteContinueButton = "Screen/Panel/Buttons/ContinueButton";
+const char* const FailedRestartButton = "Screen/Panel/Card/RestartPanel/RestartButton";
 
 /// Kills the current stage's enemies whenever the player stands in a live stage with some left.
 GameScript::Action KillEnemiesOnArrival()
@@ -45,7 +45,7 @@ void WinLevel(GameScript& script, int levelIndex)
     StartLevel(script, levelIndex);
     script.Then("level " + std::to_string(levelIndex) + " complete screen",
         [](GameProbe& game) { return game.IsOpen<UILevelCompleteScreen>(); },
-        [](GameProbe& game) { EXPECT_TRUE(game.TapButton("LevelCompleteScreen", ContinueButton)); });
+        [](GameProbe& game) { EXPECT_TRUE(game.TapButton("LevelCompleteScreen", CompleteContinueButton)); });
 }
 
 class LevelLoopTest : public ::testing::Test {
@@ -90,7 +90,7 @@ TEST_F(LevelLoopTest, ATapStartsTheLevelItsStagesAreWonAndTheNextLevelLoadsAfter
             EXPECT_EQ(game.LevelIndex(), 1) << "the index moved on with the save";
         });
     script.Then("complete screen open", [](GameProbe& game) { return game.IsOpen<UILevelCompleteScreen>(); },
-        [](GameProbe& game) { EXPECT_TRUE(game.TapButton("LevelCompleteScreen", ContinueButton)); });
+        [](GameProbe& game) { EXPECT_TRUE(game.TapButton("LevelCompleteScreen", CompleteContinueButton)); });
     script.Then("next level ready", [&](GameProbe& game) {
         return game.LevelReady() && !first.IsValid() && game.IsClosed<UILevelInfoScreen>();
     }, [](GameProbe& game) {
@@ -99,7 +99,7 @@ TEST_F(LevelLoopTest, ATapStartsTheLevelItsStagesAreWonAndTheNextLevelLoadsAfter
         EXPECT_TRUE(game.IsClosed<UILevelCompleteScreen>());
     });
 
-    const GameRunResult run = PlayGame(HeadlessOptions(_dataDir, FrameBudget), script);
+    const GameRunResult run = PlayGame(HeadlessOptions(_dataDir, LoopFrameBudget), script);
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_TRUE(run.finished) << "stuck waiting for: " << run.waitingFor;
     EXPECT_EQ(StoredInt(_dataDir, Tools::EPlayerPrefsKey::player_level_current, "SIMPLE"), 1);
@@ -125,7 +125,7 @@ TEST_F(LevelLoopTest, ADeathWithTheContinuationDeclinedFailsTheLevelAndTheRestar
         Engine::SceneObject* continuePanel = game.FindObject("LevelFailedScreen", "Screen/Panel/Card/ContinuePanel");
         EXPECT_TRUE(restartPanel != nullptr && restartPanel->ActiveInHierarchy());
         EXPECT_TRUE(continuePanel == nullptr || !continuePanel->ActiveInHierarchy());
-        EXPECT_TRUE(game.TapButton("LevelFailedScreen", RestartButton));
+        EXPECT_TRUE(game.TapButton("LevelFailedScreen", FailedRestartButton));
     });
     script.Then("restarted level ready", [&](GameProbe& game) {
         return game.LevelReady() && !failed.IsValid() && game.IsClosed<UILevelInfoScreen>()
@@ -140,7 +140,7 @@ TEST_F(LevelLoopTest, ADeathWithTheContinuationDeclinedFailsTheLevelAndTheRestar
     // The fresh copy is played like the first: a tap switches it on.
     StartLevel(script, 0);
 
-    const GameRunResult run = PlayGame(HeadlessOptions(_dataDir, FrameBudget), script);
+    const GameRunResult run = PlayGame(HeadlessOptions(_dataDir, LoopFrameBudget), script);
     EXPECT_TRUE(run.finished) << "stuck waiting for: " << run.waitingFor;
     EXPECT_EQ(run.CountLog("GameController -> OnPlayerCharacterDied"), 1);
     EXPECT_EQ(run.CountLog("GameController -> OnLevelRestart"), 1);
@@ -166,7 +166,7 @@ TEST_F(LevelLoopTest, TheTopBarRestartButtonPlaysTheLevelAgainFromItsStart)
     });
     StartLevel(script, 0);
 
-    const GameRunResult run = PlayGame(HeadlessOptions(_dataDir, FrameBudget), script);
+    const GameRunResult run = PlayGame(HeadlessOptions(_dataDir, LoopFrameBudget), script);
     EXPECT_TRUE(run.finished) << "stuck waiting for: " << run.waitingFor;
     EXPECT_EQ(run.CountLog("LevelsController -> SetLevelConfig -> levelIndex = 0"), 1) << "a restart selects nothing anew";
 }
@@ -191,7 +191,7 @@ TEST_F(LevelLoopTest, TheLocationListStartsOverAfterItsLastLevel)
         EXPECT_EQ(game.Levels()->GetCurrentLocationConfig()->GetName(), "Garden");
     });
 
-    const GameRunResult run = PlayGame(HeadlessOptions(_dataDir, FrameBudget), script);
+    const GameRunResult run = PlayGame(HeadlessOptions(_dataDir, LoopFrameBudget), script);
     EXPECT_TRUE(run.finished) << "stuck waiting for: " << run.waitingFor;
     EXPECT_EQ(StoredInt(_dataDir, Tools::EPlayerPrefsKey::player_level_current, "SIMPLE"), 10);
     EXPECT_EQ(StoredInt(_dataDir, Tools::EPlayerPrefsKey::game_location_completed, "Kitchen"), 1);

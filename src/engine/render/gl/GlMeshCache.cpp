@@ -17,7 +17,7 @@ namespace {
 constexpr int FloatsPerVertex = 20;
 constexpr GLsizei Stride = FloatsPerVertex * sizeof(float);
 // Long-unused copies are dropped; a mesh drawn again is simply uploaded again.
-constexpr std::uint64_t IdleFrames = 600;
+constexpr std::uint64_t MeshIdleFrames = 600;
 
 const void* Offset(std::size_t floats)
 {
@@ -151,7 +151,7 @@ void GlMeshCache::Sweep(std::uint64_t frame)
 {
     for (auto it = _meshes.begin(); it != _meshes.end();) {
         const bool gone = ObjectRegistry::Get().Find(it->first) == nullptr;
-        if (gone || frame - it->second.lastUsedFrame > IdleFrames) {
+        if (gone || frame - it->second.lastUsedFrame > MeshIdleFrames) {
             Free(it->second);
             _reported.erase(it->first);
             it = _meshes.erase(it);

@@ -7,7 +7,7 @@ namespace Quillmont::Engine::Gl {
 
 namespace {
 
-constexpr std::uint64_t IdleFrames = 300;
+constexpr std::uint64_t TextureIdleFrames = 300;
 
 void ApplySampler(EFilterMode filter, EWrapMode wrap)
 {
@@ -78,7 +78,7 @@ GLuint GlTextureCache::Get(const UiImage& image, EFilterMode filter, EWrapMode w
 void GlTextureCache::Sweep(std::uint64_t frame)
 {
     for (auto it = _entries.begin(); it != _entries.end();) {
-        if (frame - it->second.lastUsedFrame > IdleFrames) {
+        if (frame - it->second.lastUsedFrame > TextureIdleFrames) {
             glDeleteTextures(1, &it->second.texture);
             it = _entries.erase(it);
         } else {

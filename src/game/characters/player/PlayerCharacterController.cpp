@@ -26,10 +26,6 @@
 namespace Quillmont::PulpBlitz::Game {
 namespace {
 
-Engine::Logger Log()
-{
-    return Tools::LogManager::Loggger();
-}
 
 /// The tuning a player without a configuration asset plays with.
 class DefaultPlayerConfig final : public IPlayerConfig {
@@ -117,7 +113,7 @@ void PlayerCharacterController::Initialize(ISlowMoManager& slowMoManager)
 
 void PlayerCharacterController::Initialize()
 {
-    Log().Debug("PlayerCharacterController -> Initialize");
+    Tools::LogManager::Loggger().Debug("PlayerCharacterController -> Initialize");
     BaseCharacterController::Initialize();
     if (BaseInteractiveZone* zone = _dangerDetectInteractiveZone.Get()) {
         zone->Initialize();
@@ -176,7 +172,7 @@ void PlayerCharacterController::SetActive(bool value, bool force)
 
 void PlayerCharacterController::Reborn()
 {
-    Log().Debug("PlayerCharacterController -> Reborn");
+    Tools::LogManager::Loggger().Debug("PlayerCharacterController -> Reborn");
     RestartHealth(true);
     RestartAnimations(true);
     SetActive(true, false);
@@ -192,13 +188,13 @@ void PlayerCharacterController::OnClick(Engine::Vec2 /*viewportPosition*/)
     if (level == nullptr || level->IsActive() || level->IsComplete() || level->IsFailed()) {
         return;
     }
-    Log().Debug("PlayerCharacterController -> OnClick -> {0}", "level SetActive");
+    Tools::LogManager::Loggger().Debug("PlayerCharacterController -> OnClick -> {0}", "level SetActive");
     level->SetActive(true, false);
 }
 
 void PlayerCharacterController::MoveToEndOfStage(ILevelItem* levelItem, ILevelStageItem& stage, float delaySeconds)
 {
-    Log().Debug("PlayerCharacterController -> MoveToEndOfStage -> delay = {0}", delaySeconds);
+    Tools::LogManager::Loggger().Debug("PlayerCharacterController -> MoveToEndOfStage -> delay = {0}", delaySeconds);
     PlayerCharacterMoveController* move = GetPlayerCharacterMoveController();
     Engine::Transform* start = stage.GetPlayerStartPoint();
     Engine::Transform* exit = stage.GetPlayerExitPoint();
@@ -222,7 +218,7 @@ void PlayerCharacterController::MoveToEndOfStage(ILevelItem* levelItem, ILevelSt
 
 void PlayerCharacterController::OnLevelItemSet(int levelIndex, ILevelItem* levelItem)
 {
-    Log().Debug("PlayerCharacterController -> OnLevelItemSet -> levelIndex = {0}", levelIndex);
+    Tools::LogManager::Loggger().Debug("PlayerCharacterController -> OnLevelItemSet -> levelIndex = {0}", levelIndex);
     _currentLevelItem = Engine::Ref<ILevelItem>(levelItem);
     _currentLevelStageItem = Engine::Ref<ILevelStageItem>(
         levelItem != nullptr ? levelItem->GetNextAvailableLevelStageItem(nullptr) : nullptr);
@@ -275,7 +271,7 @@ void PlayerCharacterController::OnLevelStageItemSet(ILevelItem& /*levelItem*/, I
     if (stage == nullptr) {
         return;
     }
-    Log().Debug("PlayerCharacterController -> OnLevelStageItemSet -> stageId = {0}", stage->GetId());
+    Tools::LogManager::Loggger().Debug("PlayerCharacterController -> OnLevelStageItemSet -> stageId = {0}", stage->GetId());
     _currentLevelStageItem = Engine::Ref<ILevelStageItem>(stage);
     stage->onActive.Remove(this, &PlayerCharacterController::OnLevelStageActive);
     stage->onActive.Add(this, &PlayerCharacterController::OnLevelStageActive);
@@ -346,7 +342,7 @@ void PlayerCharacterController::OnJumpToStageUpdate(float elapsedSeconds)
         return;
     }
     _isSlowMoSet = true;
-    Log().Debug("PlayerCharacterController -> OnJumpToStageUpdate -> {0}", "DoSlowMo");
+    Tools::LogManager::Loggger().Debug("PlayerCharacterController -> OnJumpToStageUpdate -> {0}", "DoSlowMo");
     DoSlowMo(config.GetSlowMoFactor(), _tweenDuration * config.GetSlowMoLengthFactor());
 }
 

@@ -21,10 +21,6 @@
 namespace Quillmont::PulpBlitz::Game {
 namespace {
 
-Engine::Logger Log()
-{
-    return Tools::LogManager::Loggger();
-}
 
 std::string PathOf(const Tools::IResourcesAssetPathContainer* container)
 {
@@ -139,7 +135,7 @@ std::pair<int, ILevelConfig*> LevelsController::SetLevelConfig(int levelIndex)
 
 void LevelsController::SetLevelConfig(int levelIndex, ILevelConfig* config)
 {
-    Log().Debug("LevelsController -> SetLevelConfig -> levelIndex = {0}", levelIndex);
+    Tools::LogManager::Loggger().Debug("LevelsController -> SetLevelConfig -> levelIndex = {0}", levelIndex);
     _currentLevelIndex = levelIndex;
     _currentLevelConfig = config;
     onLevelConfigSet.Invoke(levelIndex, config);
@@ -147,7 +143,7 @@ void LevelsController::SetLevelConfig(int levelIndex, ILevelConfig* config)
 
 void LevelsController::SetLevelItem(int levelIndex, ILevelItem* item, Engine::SceneObject* object, bool restarted)
 {
-    Log().Debug("LevelsController -> SetLevelItem -> levelIndex = {0}", levelIndex);
+    Tools::LogManager::Loggger().Debug("LevelsController -> SetLevelItem -> levelIndex = {0}", levelIndex);
     _currentLevelItem = Engine::Ref<ILevelItem>(item);
     _currentLevelObject = object;
     if (item == nullptr) {
@@ -181,7 +177,7 @@ std::pair<int, ILocationConfig*> LevelsController::SetLocationConfig(int levelIn
 
 void LevelsController::SetLocationConfig(int locationIndex, ILocationConfig* config)
 {
-    Log().Debug("LevelsController -> SetLocationConfig -> locationIndex = {0}", locationIndex);
+    Tools::LogManager::Loggger().Debug("LevelsController -> SetLocationConfig -> locationIndex = {0}", locationIndex);
     _currentLocationIndex = locationIndex;
     _currentLocationConfig = config;
     if (config != nullptr && Engine::PhysicsWorld::HasCurrent()) {
@@ -215,29 +211,29 @@ void LevelsController::LoadLocationItem(ILocationConfig* config)
                 return;
             }
             if (loaded == nullptr) {
-                Log().Error("LevelsController -> LoadLocationItem -> scenery asset not loaded -> path = {0}", path);
+                Tools::LogManager::Loggger().Error("LevelsController -> LoadLocationItem -> scenery asset not loaded -> path = {0}", path);
                 return;
             }
             Engine::SceneObject* instance = Engine::Instantiate(*loaded, controller->_rootTransform.Get());
             if (instance == nullptr) {
-                Log().Error("LevelsController -> LoadLocationItem -> scenery asset is not an object template -> path = {0}", path);
+                Tools::LogManager::Loggger().Error("LevelsController -> LoadLocationItem -> scenery asset is not an object template -> path = {0}", path);
                 return;
             }
             instance->GetTransform().SetLocalRotation(Engine::Quat(1.0f, 0.0f, 0.0f, 0.0f));
             auto* item = instance->GetComponent<ILocationItem>();
             if (item == nullptr) {
-                Log().Warning("LevelsController -> LoadLocationItem -> no LocationItem at the scenery root -> path = {0}", path);
+                Tools::LogManager::Loggger().Warning("LevelsController -> LoadLocationItem -> no LocationItem at the scenery root -> path = {0}", path);
             }
             controller->SetLocationItem(locationIndex, item, instance);
         });
     if (!requested && config != nullptr) {
-        Log().Warning("LevelsController -> LoadLocationItem -> no scenery to load -> locationIndex = {0}", locationIndex);
+        Tools::LogManager::Loggger().Warning("LevelsController -> LoadLocationItem -> no scenery to load -> locationIndex = {0}", locationIndex);
     }
 }
 
 bool LevelsController::HideCurrentLevelItem(std::function<void()> callback)
 {
-    Log().Debug("LevelsController -> HideCurrentLevelItem");
+    Tools::LogManager::Loggger().Debug("LevelsController -> HideCurrentLevelItem");
     return HideLevelItem(_currentLevelItem.Get(), std::move(callback));
 }
 
@@ -265,7 +261,7 @@ bool LevelsController::HideLevelItem(ILevelItem* item, std::function<void()> cal
 
 void LevelsController::ShowCurrentLevelItem(ShownCallback callback)
 {
-    Log().Debug("LevelsController -> ShowCurrentLevelItem");
+    Tools::LogManager::Loggger().Debug("LevelsController -> ShowCurrentLevelItem");
     ShowLevelItem(_currentLevelItem.Get(), std::move(callback));
 }
 
@@ -295,7 +291,7 @@ void LevelsController::ShowLevelItem(ILevelItem* item, ShownCallback callback)
         }
         // The level would never report its first stage shown: say so instead of waiting.
         if (shownLevel->GetNextAvailableLevelStageItem(nullptr) == nullptr) {
-            Log().Error("LevelsController -> ShowLevelItem -> the level has no stage to show");
+            Tools::LogManager::Loggger().Error("LevelsController -> ShowLevelItem -> the level has no stage to show");
             if (callback) {
                 callback(false);
             }
@@ -339,7 +335,7 @@ void LevelsController::InstanceLoadedLevelItem(ILevelConfig* /*config*/, const I
     }
     Engine::SceneObject* instance = itemTemplate.Instantiate(_rootTransform.Get());
     if (instance == nullptr) {
-        Log().Error("LevelsController -> InstanceLoadedLevelItem -> not an object template -> path = {0}",
+        Tools::LogManager::Loggger().Error("LevelsController -> InstanceLoadedLevelItem -> not an object template -> path = {0}",
             itemTemplate.Describe());
         if (callback) {
             callback(nullptr, nullptr);
@@ -349,7 +345,7 @@ void LevelsController::InstanceLoadedLevelItem(ILevelConfig* /*config*/, const I
     instance->GetTransform().SetLocalRotation(Engine::Quat(1.0f, 0.0f, 0.0f, 0.0f));
     auto* item = instance->GetComponent<ILevelItem>();
     if (item == nullptr) {
-        Log().Error("LevelsController -> InstanceLoadedLevelItem -> no LevelItem at the level root -> path = {0}",
+        Tools::LogManager::Loggger().Error("LevelsController -> InstanceLoadedLevelItem -> no LevelItem at the level root -> path = {0}",
             itemTemplate.Describe());
     } else if (auto* component = dynamic_cast<Engine::Component*>(item);
                component != nullptr && _sceneContext != nullptr && !_sceneContextLife.expired()) {
@@ -357,7 +353,7 @@ void LevelsController::InstanceLoadedLevelItem(ILevelConfig* /*config*/, const I
             _sceneContext->InjectComponent(*component);
         } catch (const Engine::Di::CompositionError& error) {
             // A level asking for something the scene does not bind cannot be played.
-            Log().Error("LevelsController -> InstanceLoadedLevelItem -> injection failed -> path = {0} -> {1}",
+            Tools::LogManager::Loggger().Error("LevelsController -> InstanceLoadedLevelItem -> injection failed -> path = {0} -> {1}",
                 itemTemplate.Describe(), std::string(error.what()));
             DestroyObject(instance);
             if (callback) {
@@ -373,7 +369,7 @@ void LevelsController::InstanceLoadedLevelItem(ILevelConfig* /*config*/, const I
 
 void LevelsController::LoadCurrentLevelItem(LevelItemCallback callback)
 {
-    Log().Debug("LevelsController -> LoadNextLevelItem");
+    Tools::LogManager::Loggger().Debug("LevelsController -> LoadNextLevelItem");
     const int request = BeginLevelRequest();
     const Engine::Ref<LevelsController> self(this);
     HideLevelItem(_currentLevelItem.Get(), _currentLevelObject.Get(), [self, request, callback] {
@@ -385,7 +381,7 @@ void LevelsController::LoadCurrentLevelItem(LevelItemCallback callback)
         const int levelIndex = selected.first;
         ILevelConfig* config = selected.second;
         if (config == nullptr) {
-            Log().Error("LevelsController -> LoadCurrentLevelItem -> no level configuration -> levelIndex = {0}",
+            Tools::LogManager::Loggger().Error("LevelsController -> LoadCurrentLevelItem -> no level configuration -> levelIndex = {0}",
                 levelIndex);
             controller->ReportLevelItemLoadFailed(levelIndex, nullptr, callback);
             return;
@@ -397,7 +393,7 @@ void LevelsController::LoadCurrentLevelItem(LevelItemCallback callback)
                 }
             });
         if (!requested) {
-            Log().Error("LevelsController -> LoadCurrentLevelItem -> the level has no asset path -> path = '{0}'",
+            Tools::LogManager::Loggger().Error("LevelsController -> LoadCurrentLevelItem -> the level has no asset path -> path = '{0}'",
                 config->GetAssetPath());
             controller->ReportLevelItemLoadFailed(levelIndex, config, callback);
         }
@@ -411,7 +407,7 @@ void LevelsController::OnLevelItemTemplateLoaded(int request, int levelIndex, IL
         return;
     }
     if (loaded == nullptr) {
-        Log().Error("LevelsController -> LoadCurrentLevelItem -> level asset not loaded -> path = {0}",
+        Tools::LogManager::Loggger().Error("LevelsController -> LoadCurrentLevelItem -> level asset not loaded -> path = {0}",
             config->GetAssetPath());
     }
     const Engine::Ref<LevelsController> self(this);

@@ -36,10 +36,6 @@
 namespace Quillmont::PulpBlitz::Game {
 namespace {
 
-Engine::Logger Log()
-{
-    return Tools::LogManager::Loggger();
-}
 
 void Vibrate(EVibrationType type)
 {
@@ -293,7 +289,7 @@ void GameController::OnLevelCompleteButtonClick()
 
 void GameController::OnLevelRestart()
 {
-    Log().Debug("GameController -> OnLevelRestart");
+    Tools::LogManager::Loggger().Debug("GameController -> OnLevelRestart");
     PlayTimeScale();
     RestartLevel(false);
 }
@@ -318,7 +314,7 @@ bool GameController::CheckNextLevelItem(bool loadLevelItem)
 
 void GameController::OnPlayerCharacterDied(IDamageableItem& /*item*/)
 {
-    Log().Debug("GameController -> OnPlayerCharacterDied");
+    Tools::LogManager::Loggger().Debug("GameController -> OnPlayerCharacterDied");
     const LevelsController* levels = _levelsController.Get();
     ILevelItem* level = levels != nullptr ? levels->GetCurrentLevelItem() : nullptr;
     if (level == nullptr || !level->IsActive() || level->IsComplete() || level->IsFailed()) {
@@ -338,7 +334,7 @@ void GameController::OnPlayerCharacterDied(IDamageableItem& /*item*/)
 void GameController::OnHostageCharacterDied(ILevelItem& levelItem, ILevelStageItem& stageItem,
     ICharacterController& /*hostage*/)
 {
-    Log().Debug("LevelItem -> OnHostageDied");
+    Tools::LogManager::Loggger().Debug("LevelItem -> OnHostageDied");
     if (_usingRebornsCount > 0 || IsBossFight(levelItem)) {
         stageItem.SetAsFailed(EGameFailedReason::HOSTAGE_DIED);
     } else {
@@ -362,7 +358,7 @@ void GameController::ShowFailedScreenForContinue(ILevelStageItem& stageItem, EGa
 
 void GameController::OnLevelContinue(EGameFailedReason reason, bool success)
 {
-    Log().Debug("GameController -> OnLevelContinue");
+    Tools::LogManager::Loggger().Debug("GameController -> OnLevelContinue");
     PlayTimeScale();
     ILevelStageItem* stage = _failedLevelStageItem.Get();
     if (stage == nullptr || stage->IsComplete() || stage->IsFailed()) {
@@ -549,7 +545,7 @@ void GameController::OnLevelItemLoaded(ILevelItem* levelItem)
 void GameController::OnLevelItemLoadFailed(int levelIndex, ILevelConfig* config)
 {
     const std::string path = config != nullptr ? config->GetAssetPath() : std::string();
-    Log().Error("GameController -> OnLevelItemLoadFailed -> levelIndex = {0} -> path = '{1}'", levelIndex, path);
+    Tools::LogManager::Loggger().Error("GameController -> OnLevelItemLoadFailed -> levelIndex = {0} -> path = '{1}'", levelIndex, path);
     StopLoadRoutines();
     _isLoading = false;
     ++_failedLevelLoadsCount;
@@ -558,7 +554,7 @@ void GameController::OnLevelItemLoadFailed(int levelIndex, ILevelConfig* config)
     // to try, and trying again would only spin.
     const int levelsCount = _locationsConfigs != nullptr ? _locationsConfigs->GetLevelsCount() : 0;
     if (_failedLevelLoadsCount >= levelsCount) {
-        Log().Error("GameController -> OnLevelItemLoadFailed -> none of the {0} levels could be loaded", levelsCount);
+        Tools::LogManager::Loggger().Error("GameController -> OnLevelItemLoadFailed -> none of the {0} levels could be loaded", levelsCount);
         return;
     }
     if (LevelsController* levels = _levelsController.Get()) {

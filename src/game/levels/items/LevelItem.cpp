@@ -11,15 +11,6 @@
 #include <algorithm>
 
 namespace Quillmont::PulpBlitz::Game {
-namespace {
-
-Engine::Logger Log()
-{
-    return Tools::LogManager::Loggger();
-}
-
-} // namespace
-
 void LevelItem::Visit(Engine::Archive& archive)
 {
     archive.Field("sceneObject", _sceneObject);
@@ -30,7 +21,7 @@ void LevelItem::Visit(Engine::Archive& archive)
 void LevelItem::Initialize()
 {
     ConvertOverrideItems();
-    Log().Debug("LevelItem -> Initialize");
+    Tools::LogManager::Loggger().Debug("LevelItem -> Initialize");
     ClearPlayEvents(*this);
     for (LevelStageItem* stage : Stages()) {
         stage->SetLevelItem(*this);
@@ -48,19 +39,19 @@ void LevelItem::Initialize()
 
 void LevelItem::ConvertOverrideItems()
 {
-    Log().Debug("LevelItem -> ConvertOverrideItems");
+    Tools::LogManager::Loggger().Debug("LevelItem -> ConvertOverrideItems");
 }
 
 void LevelItem::Restart(bool full)
 {
-    Log().Debug("LevelItem -> Restart -> full = {0}", full);
+    Tools::LogManager::Loggger().Debug("LevelItem -> Restart -> full = {0}", full);
     _failedReason = EGameFailedReason::NONE;
     _isActive = false;
     _isComplete = false;
     _isRestarted = full;
     if (full) {
         RestartParts(_stages, true);
-        Log().Debug("LevelItem -> Restart -> {0}", "onRestart");
+        Tools::LogManager::Loggger().Debug("LevelItem -> Restart -> {0}", "onRestart");
         onRestart.Invoke(*this);
     }
 }
@@ -70,7 +61,7 @@ void LevelItem::SetActive(bool value, bool force)
     if (value == _isActive && !force) {
         return;
     }
-    Log().Debug("LevelItem -> SetActive -> value = {0}", value);
+    Tools::LogManager::Loggger().Debug("LevelItem -> SetActive -> value = {0}", value);
     _isActive = value;
     if (ILevelStageItem* stage = GetCurrentStageItem()) {
         stage->SetActive(value, force);
@@ -162,7 +153,7 @@ void LevelItem::CheckComplete()
 
 void LevelItem::SetAsComplete()
 {
-    Log().Debug("LevelItem -> SetAsComplete");
+    Tools::LogManager::Loggger().Debug("LevelItem -> SetAsComplete");
     OnComplete();
 }
 
@@ -179,7 +170,7 @@ void LevelItem::OnComplete()
 
 void LevelItem::SetAsFailed(EGameFailedReason reason)
 {
-    Log().Debug("LevelItem -> SetAsFailed");
+    Tools::LogManager::Loggger().Debug("LevelItem -> SetAsFailed");
     OnFailed(reason);
 }
 
@@ -196,7 +187,7 @@ void LevelItem::OnFailed(EGameFailedReason reason)
 
 void LevelItem::SetLevelStageItem(ILevelStageItem* stage)
 {
-    Log().Debug("LevelItem -> SetLevelStageItem");
+    Tools::LogManager::Loggger().Debug("LevelItem -> SetLevelStageItem");
     _currentStageItem = Engine::Ref<ILevelStageItem>(stage);
     onLevelStageSet.Invoke(*this, stage);
 }
@@ -218,7 +209,7 @@ void LevelItem::OnLevelStageHostageDead(ILevelStageItem& stage, ICharacterContro
 
 bool LevelItem::HideCurrentLevelStageItem(std::function<void()> callback)
 {
-    Log().Debug("LevelItem -> HideCurrentLevelStageItem");
+    Tools::LogManager::Loggger().Debug("LevelItem -> HideCurrentLevelStageItem");
     ILevelStageItem* stage = GetCurrentStageItem();
     if (stage == nullptr) {
         return false;
@@ -235,7 +226,7 @@ bool LevelItem::ShowCurrentLevelStageItem(std::function<void()> callback)
 
 bool LevelItem::ShowLevelStageItem(ILevelStageItem* stage, std::function<void()> callback)
 {
-    Log().Debug("LevelItem -> ShowCurrentLevelStageItem");
+    Tools::LogManager::Loggger().Debug("LevelItem -> ShowCurrentLevelStageItem");
     if (stage == nullptr) {
         return false;
     }
@@ -266,7 +257,7 @@ void LevelItem::SetVisible(bool value)
 
 void LevelItem::LoadNextStageItem(std::function<void(ILevelStageItem&)> callback)
 {
-    Log().Debug("LevelItem -> LoadNextStageItem");
+    Tools::LogManager::Loggger().Debug("LevelItem -> LoadNextStageItem");
     // A hide may finish later than it was asked for; by then the level may be gone.
     const Engine::Ref<LevelItem> self(this);
     auto showNext = [self, callback = std::move(callback)] {

@@ -15,15 +15,6 @@
 #include <typeinfo>
 
 namespace Quillmont::PulpBlitz::Game {
-namespace {
-
-Engine::Logger Log()
-{
-    return Tools::LogManager::Loggger();
-}
-
-} // namespace
-
 void LevelStageItem::Visit(Engine::Archive& archive)
 {
     archive.Field("id", _id);
@@ -46,7 +37,7 @@ const std::string& LevelStageItem::GetName() const
 void LevelStageItem::Initialize()
 {
     ConvertOverrideItems();
-    Log().Debug("LevelStageItem -> Initialize");
+    Tools::LogManager::Loggger().Debug("LevelStageItem -> Initialize");
     ClearPlayEvents(*this);
     InitializeEnemies();
     InitializeHostages();
@@ -57,12 +48,12 @@ void LevelStageItem::Initialize()
 
 void LevelStageItem::ConvertOverrideItems()
 {
-    Log().Debug("LevelStageItem -> ConvertOverrideItems");
+    Tools::LogManager::Loggger().Debug("LevelStageItem -> ConvertOverrideItems");
 }
 
 void LevelStageItem::Restart(bool full)
 {
-    Log().Debug("LevelStageItem -> Restart -> full = {0}", full);
+    Tools::LogManager::Loggger().Debug("LevelStageItem -> Restart -> full = {0}", full);
     _failedReason = EGameFailedReason::NONE;
     _isActive = false;
     _isComplete = false;
@@ -70,7 +61,7 @@ void LevelStageItem::Restart(bool full)
         RestartEnemies(true);
         RestartHostages(true);
         RestartInteractiveItems(true);
-        Log().Debug("LevelStageItem -> Restart -> {0}", "onRestart");
+        Tools::LogManager::Loggger().Debug("LevelStageItem -> Restart -> {0}", "onRestart");
         onRestart.Invoke(*this);
     }
 }
@@ -80,7 +71,7 @@ void LevelStageItem::SetActive(bool value, bool force)
     if (value == _isActive && !force) {
         return;
     }
-    Log().Debug("LevelStageItem -> SetActivate -> value = {0}", value);
+    Tools::LogManager::Loggger().Debug("LevelStageItem -> SetActivate -> value = {0}", value);
     SetActiveEnemies(value, force);
     SetActiveHostages(value, force);
     _isActive = value;
@@ -214,7 +205,7 @@ void LevelStageItem::RebornHostages()
 
 void LevelStageItem::SetAsComplete()
 {
-    Log().Debug("LevelStageItem -> SetAsComplete");
+    Tools::LogManager::Loggger().Debug("LevelStageItem -> SetAsComplete");
     OnComplete();
 }
 
@@ -224,14 +215,14 @@ void LevelStageItem::OnComplete()
         return;
     }
     SetActive(false, true);
-    Log().Debug("LevelStageItem -> OnComplete");
+    Tools::LogManager::Loggger().Debug("LevelStageItem -> OnComplete");
     _isComplete = true;
     onComplete.Invoke(*this);
 }
 
 void LevelStageItem::SetAsFailed(EGameFailedReason reason)
 {
-    Log().Debug("LevelStageItem -> SetAsFailed -> reason = {0}", reason);
+    Tools::LogManager::Loggger().Debug("LevelStageItem -> SetAsFailed -> reason = {0}", reason);
     OnFailed(reason);
 }
 
@@ -242,7 +233,7 @@ void LevelStageItem::OnFailed(EGameFailedReason reason)
         return;
     }
     SetActive(false, true);
-    Log().Debug("LevelStageItem -> OnFailed");
+    Tools::LogManager::Loggger().Debug("LevelStageItem -> OnFailed");
     _failedReason = reason;
     onFailed.Invoke(*this, reason);
 }
@@ -336,7 +327,7 @@ void LevelStageItem::SetActiveHostages(bool value, bool force)
 
 void LevelStageItem::OnHostageCharacterDied(ICharacterController& hostage)
 {
-    Log().Debug("LevelStageItem -> OnHostageDied");
+    Tools::LogManager::Loggger().Debug("LevelStageItem -> OnHostageDied");
     onHostageDead.Invoke(*this, hostage);
 }
 

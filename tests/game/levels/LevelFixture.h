@@ -124,7 +124,7 @@ class TestItemsController : public BaseGenericLevelStageInteractiveItemsControll
 class OtherItemsController : public BaseGenericLevelStageInteractiveItemsController<TestItem> {};
 
 /// One stage of a generated level.
-struct StageSpec {
+struct StageLayout {
     std::vector<float> enemies{1.0f, 1.0f}; ///< health of each enemy
     bool enemiesList = true;
     std::vector<ECharacterId> hostages;
@@ -134,32 +134,32 @@ struct StageSpec {
     /// a trailing '!' gives the controller activeStateByDefault false.
     std::vector<std::string> itemControllers;
 
-    StageSpec& Enemies(std::vector<float> health)
+    StageLayout& Enemies(std::vector<float> health)
     {
         enemies = std::move(health);
         return *this;
     }
-    StageSpec& NoEnemies()
+    StageLayout& NoEnemies()
     {
         enemiesList = false;
         return *this;
     }
-    StageSpec& Hostages(std::vector<ECharacterId> ids)
+    StageLayout& Hostages(std::vector<ECharacterId> ids)
     {
         hostages = std::move(ids);
         return *this;
     }
-    StageSpec& Last()
+    StageLayout& Last()
     {
         last = true;
         return *this;
     }
-    StageSpec& Escape()
+    StageLayout& Escape()
     {
         escape = true;
         return *this;
     }
-    StageSpec& Items(std::vector<std::string> kinds)
+    StageLayout& Items(std::vector<std::string> kinds)
     {
         itemControllers = std::move(kinds);
         return *this;
@@ -181,49 +181,49 @@ protected:
         Copy(std::filesystem::path(PB_TEST_DATA_DIR) / "levels" / "ExampleLevel.json", "Levels/ExampleLevel.json");
     }
 
-    /// Writes a level template with one stage per spec ("Stage_<i>", enemies "Enemy_<j>",
+    /// Writes a level template with one stage per layout entry ("Stage_<i>", enemies "Enemy_<j>",
     /// hostages "Hostage_<j>") under `path`.
-    void WriteLevel(const std::string& path, const std::vector<StageSpec>& stages)
+    void WriteLevel(const std::string& path, const std::vector<StageLayout>& stages)
     {
         Engine::Json root = {{"type", "Template"}, {"name", "Level"}};
         Engine::Json stageRefs = Engine::Json::array();
         std::string lastRef;
         Engine::Json children = Engine::Json::array();
         for (std::size_t i = 0; i < stages.size(); ++i) {
-            const StageSpec& spec = stages[i];
+            const StageLayout& layout = stages[i];
             const std::string name = "Stage_" + std::to_string(i);
-            const std::string kind = spec.last ? "LastLevelStageItem" : "LevelStageItem";
+            const std::string kind = layout.last ? "LastLevelStageItem" : "LevelStageItem";
             stageRefs.push_back(name + "#" + kind);
-            if (spec.last) {
+            if (layout.last) {
                 lastRef = name + "#" + kind;
             }
             Engine::Json stage = {{"type", kind}, {"id", static_cast<int>(i)}, {"sceneObject", name}};
             Engine::Json parts = Engine::Json::array();
-            if (spec.enemiesList) {
+            if (layout.enemiesList) {
                 stage["enemiesController"] = name + "/Enemies#LevelStageEnemiesController";
-                parts.push_back(CharacterList(name, "Enemies", "LevelStageEnemiesController", spec.enemies.size(),
+                parts.push_back(CharacterList(name, "Enemies", "LevelStageEnemiesController", layout.enemies.size(),
                     [&](std::size_t j) {
                         return Engine::Json::array({{{"type", "SimpleEnemyCharacterController"}},
-                            {{"type", "CharacterHealthController"}, {"health", spec.enemies[j]}}});
+                            {{"type", "CharacterHealthController"}, {"health", layout.enemies[j]}}});
                     }));
             }
-            if (!spec.hostages.empty()) {
+            if (!layout.hostages.empty()) {
                 stage["hostagesController"] = name + "/Hostages#LevelStageHostagesController";
-                parts.push_back(CharacterList(name, "Hostages", "LevelStageHostagesController", spec.hostages.size(),
+                parts.push_back(CharacterList(name, "Hostages", "LevelStageHostagesController", layout.hostages.size(),
                     [&](std::size_t j) {
                         return Engine::Json::array({{{"type", "TestHostage"},
-                            {"characterItem", std::string(Engine::EnumName(spec.hostages[j]))}}});
+                            {"characterItem", std::string(Engine::EnumName(layout.hostages[j]))}}});
                     }));
             }
-            if (spec.escape) {
+            if (layout.escape) {
                 stage["hostagesExitController"] = name + "/Escape#TestEscapeController";
                 stage["moveStartPoints"] = Engine::Json::array({name + "/Escape"});
                 stage["moveFinishPoints"] = Engine::Json::array({name + "/Escape", name + "/Escape"});
                 parts.push_back({{"name", "Escape"}, {"components", Engine::Json::array({{{"type", "TestEscapeController"}}})}});
             }
             Engine::Json controllers = Engine::Json::array();
-            for (std::size_t k = 0; k < spec.itemControllers.size(); ++k) {
-                std::string controllerKind = spec.itemControllers[k];
+            for (std::size_t k = 0; k < layout.itemControllers.size(); ++k) {
+                std::string controllerKind = layout.itemControllers[k];
                 const bool inactive = !controllerKind.empty() && controllerKind.back() == '!';
                 if (inactive) {
                     controllerKind.pop_back();
@@ -259,7 +259,7 @@ protected:
     }
 
     /// Generates a level from `stages`, instantiates and initialises it.
-    LevelItem& MakeLevel(const std::vector<StageSpec>& stages)
+    LevelItem& MakeLevel(const std::vector<StageLayout>& stages)
     {
         const std::string path = "Levels/Generated_" + std::to_string(_generated++);
         WriteLevel(path, stages);

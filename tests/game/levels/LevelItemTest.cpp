@@ -10,13 +10,13 @@ namespace {
 
 using Testing::EventRecorder;
 using Testing::LevelFixture;
-using Testing::StageSpec;
+using Testing::StageLayout;
 using Lines = std::vector<std::string>;
 
 class LevelItemTest : public LevelFixture {
 protected:
     /// Two fighting stages of two enemies each, then a plain final stage of one enemy.
-    LevelItem& ThreeStages() { return MakeLevel({StageSpec(), StageSpec(), StageSpec().Enemies({1.0f}).Last()}); }
+    LevelItem& ThreeStages() { return MakeLevel({StageLayout(), StageLayout(), StageLayout().Enemies({1.0f}).Last()}); }
 
     /// Plays stage after stage (kill its enemies, reach its exit) until the level is won.
     static void WinEveryStage(ILevelItem& level)
@@ -31,7 +31,7 @@ protected:
 
 TEST_F(LevelItemTest, InitializeWiresEveryStageAndKeepsOnlyTheLongLivedSubscribers)
 {
-    WriteLevel("Levels/Two", {StageSpec(), StageSpec().Hostages({ECharacterId::HOSTAGE_CHEF})});
+    WriteLevel("Levels/Two", {StageLayout(), StageLayout().Hostages({ECharacterId::HOSTAGE_CHEF})});
     LevelItem& level = InstantiateLevel("Levels/Two");
     EventRecorder recorder;
     recorder.Attach(level);
@@ -82,7 +82,7 @@ TEST_F(LevelItemTest, SwitchingPlaySwitchesTheCurrentStageFirstAndRepeatsOnlyWhe
 
 TEST_F(LevelItemTest, CompletionSwitchesPlayOffBeforeTheFlagAndTheEvent)
 {
-    LevelItem& level = MakeLevel({StageSpec()});
+    LevelItem& level = MakeLevel({StageLayout()});
     ILevelStageItem& stage = StartNextStage(level);
     EventRecorder recorder;
     recorder.Attach(level);
@@ -110,7 +110,7 @@ TEST_F(LevelItemTest, CompletionSwitchesPlayOffBeforeTheFlagAndTheEvent)
 
 TEST_F(LevelItemTest, FailureSwitchesPlayOffBeforeTheFlagAndKeepsTheFirstReason)
 {
-    LevelItem& level = MakeLevel({StageSpec(), StageSpec()});
+    LevelItem& level = MakeLevel({StageLayout(), StageLayout()});
     ILevelStageItem& stage = StartNextStage(level);
     EventRecorder recorder;
     recorder.Attach(level);
@@ -137,7 +137,7 @@ TEST_F(LevelItemTest, FailureSwitchesPlayOffBeforeTheFlagAndKeepsTheFirstReason)
 
 TEST_F(LevelItemTest, AWonLevelIgnoresALateFailureAndAFailureNeedsAReason)
 {
-    LevelItem& level = MakeLevel({StageSpec()});
+    LevelItem& level = MakeLevel({StageLayout()});
     EventRecorder recorder;
     recorder.Attach(level);
     level.SetAsFailed(EGameFailedReason::NONE);
@@ -154,7 +154,7 @@ TEST_F(LevelItemTest, AWonLevelIgnoresALateFailureAndAFailureNeedsAReason)
 
 TEST_F(LevelItemTest, AStageCompletesOnlyWhileActiveButFailsAlsoWhileInactive)
 {
-    LevelItem& level = MakeLevel({StageSpec(), StageSpec(), StageSpec()});
+    LevelItem& level = MakeLevel({StageLayout(), StageLayout(), StageLayout()});
     LevelStageItem& first = StageOf(level, 0);
 
     first.SetActive(true, false);
@@ -218,7 +218,7 @@ TEST_F(LevelItemTest, TheNextStageIsTheFirstNotCompleteAfterTheOneGiven)
 
 TEST_F(LevelItemTest, LoadingTheNextStageHidesTheCurrentOneAndShowsTheFirstLeft)
 {
-    LevelItem& level = MakeLevel({StageSpec(), StageSpec()});
+    LevelItem& level = MakeLevel({StageLayout(), StageLayout()});
     LevelStageItem& s0 = StageOf(level, 0);
     LevelStageItem& s1 = StageOf(level, 1);
     s1.SetVisible(false);
@@ -284,7 +284,7 @@ TEST_F(LevelItemTest, AFullRestartRestartsTheStagesAndAPartialOneOnlyTheFlags)
 
 TEST_F(LevelItemTest, EnemyCountsAddUpOverTheStages)
 {
-    LevelItem& level = MakeLevel({StageSpec().Enemies({1, 2, 3}), StageSpec().NoEnemies(), StageSpec().Enemies({5})});
+    LevelItem& level = MakeLevel({StageLayout().Enemies({1, 2, 3}), StageLayout().NoEnemies(), StageLayout().Enemies({5})});
     EXPECT_EQ(level.GetEnemiesCount(false), 4);
     EXPECT_EQ(level.GetEnemiesCount(true), 4);
     EXPECT_EQ(StageOf(level, 1).GetEnemiesCount(false), 0) << "a stage without enemies";
@@ -311,9 +311,9 @@ TEST_F(LevelItemTest, PlayingEveryStageWinsTheLevelOnce)
 TEST_F(LevelItemTest, HostagesAreCollectedStageByStageAndTheRescueStartsWithTheLastStage)
 {
     LevelItem& level = MakeLevel({
-        StageSpec().Hostages({ECharacterId::HOSTAGE_WOMAN, ECharacterId::HOSTAGE_CHEF}),
-        StageSpec(),
-        StageSpec().Hostages({ECharacterId::HOSTAGE_DEFAULT}).Last().Escape(),
+        StageLayout().Hostages({ECharacterId::HOSTAGE_WOMAN, ECharacterId::HOSTAGE_CHEF}),
+        StageLayout(),
+        StageLayout().Hostages({ECharacterId::HOSTAGE_DEFAULT}).Last().Escape(),
     });
     std::vector<ECharacterId> ids;
     EXPECT_TRUE(level.GetHostagesIds(ids));
@@ -349,7 +349,7 @@ TEST_F(LevelItemTest, HostagesAreCollectedStageByStageAndTheRescueStartsWithTheL
 
 TEST_F(LevelItemTest, ALastStageWithoutAnEscapeIsAPlainStage)
 {
-    LevelItem& level = MakeLevel({StageSpec().Last()});
+    LevelItem& level = MakeLevel({StageLayout().Last()});
     auto& last = dynamic_cast<LastLevelStageItem&>(StageOf(level, 0));
     last.SetAsComplete();
     EXPECT_FALSE(last.IsAction());
@@ -392,7 +392,7 @@ private:
 
 TEST_F(LevelItemTest, ConfigurationsReachEveryStage)
 {
-    LevelItem& level = MakeLevel({StageSpec(), StageSpec()});
+    LevelItem& level = MakeLevel({StageLayout(), StageLayout()});
     TestGameConfigs gameConfigs;
     TestLevelConfig levelConfig;
     level.SetConfigs(gameConfigs, levelConfig);
@@ -405,7 +405,7 @@ TEST_F(LevelItemTest, ConfigurationsReachEveryStage)
 
 TEST_F(LevelItemTest, VisibilitySwitchesTheLevelObjectAndShowCallsBack)
 {
-    LevelItem& level = MakeLevel({StageSpec()});
+    LevelItem& level = MakeLevel({StageLayout()});
     level.SetVisible(false);
     EXPECT_FALSE(level.Owner().ActiveSelf());
     int calls = 0;
@@ -420,7 +420,7 @@ TEST_F(LevelItemTest, VisibilitySwitchesTheLevelObjectAndShowCallsBack)
 TEST_F(LevelItemTest, TheLogLinesNameTheClassTheOperationAndTheEvent)
 {
     Engine::Testing::LogCapture log;
-    LevelItem& level = MakeLevel({StageSpec()});
+    LevelItem& level = MakeLevel({StageLayout()});
     StartNextStage(level);
     level.SetAsFailed(EGameFailedReason::HOSTAGE_DIED);
     for (const char* line : {"LevelItem -> ConvertOverrideItems", "LevelItem -> Initialize", "LevelItem -> Restart -> full = False",

@@ -4,7 +4,7 @@ namespace Quillmont::PulpBlitz::Game {
 namespace {
 
 using Testing::LevelFixture;
-using Testing::StageSpec;
+using Testing::StageLayout;
 using Testing::TestHostage;
 using Testing::TestItem;
 using Testing::TestItemsController;
@@ -16,7 +16,7 @@ protected:
     /// what it raises.
     LevelStageEnemiesController& Enemies(std::vector<float> health)
     {
-        LevelItem& level = MakeLevel({StageSpec().Enemies(std::move(health))});
+        LevelItem& level = MakeLevel({StageLayout().Enemies(std::move(health))});
         LevelStageEnemiesController& enemies = *StageOf(level, 0).GetEnemiesController();
         enemies.onCharacterDied.Add([this](IEnemyCharacterController& enemy) { died.push_back(&enemy); });
         enemies.onAllCharactersDied.Add([this] { ++allDied; });
@@ -115,7 +115,7 @@ TEST_F(StageListsTest, InitializingAgainDropsOutsideListenersAndListensToEachCha
 
 TEST_F(StageListsTest, LookupsTellListedCharactersFromOthers)
 {
-    LevelItem& level = MakeLevel({StageSpec(), StageSpec().Hostages({ECharacterId::HOSTAGE_WOMAN})});
+    LevelItem& level = MakeLevel({StageLayout(), StageLayout().Hostages({ECharacterId::HOSTAGE_WOMAN})});
     LevelStageEnemiesController& enemies = *StageOf(level, 0).GetEnemiesController();
     IEnemyCharacterController& own = *enemies.GetCharacterItem(0);
     IEnemyCharacterController& foreign = *StageOf(level, 1).GetEnemiesController()->GetCharacterItem(0);
@@ -133,7 +133,7 @@ TEST_F(StageListsTest, LookupsTellListedCharactersFromOthers)
 
 TEST_F(StageListsTest, AuthoringCollectsTheActiveCharactersBelowTheList)
 {
-    LevelItem& level = MakeLevel({StageSpec().Enemies({1, 1, 1})});
+    LevelItem& level = MakeLevel({StageLayout().Enemies({1, 1, 1})});
     LevelStageItem& stage = StageOf(level, 0);
     stage.GetEnemiesController()->Owner().Find("Enemy_1")->SetActive(false);
     stage.ParseEnemies();
@@ -144,7 +144,7 @@ TEST_F(StageListsTest, AuthoringCollectsTheActiveCharactersBelowTheList)
 
 TEST_F(StageListsTest, TheStageTellsItsHostagesWhenTheEnemiesAreAllDeadAndRevivesThem)
 {
-    LevelItem& level = MakeLevel({StageSpec().Hostages({ECharacterId::HOSTAGE_WOMAN, ECharacterId::HOSTAGE_CHEF})});
+    LevelItem& level = MakeLevel({StageLayout().Hostages({ECharacterId::HOSTAGE_WOMAN, ECharacterId::HOSTAGE_CHEF})});
     LevelStageItem& stage = StageOf(level, 0);
     auto& woman = dynamic_cast<TestHostage&>(*stage.GetHostagesController()->GetCharacterItem(0));
     auto& chef = dynamic_cast<TestHostage&>(*stage.GetHostagesController()->GetCharacterItem(1));
@@ -167,7 +167,7 @@ TEST_F(StageListsTest, TheStageTellsItsHostagesWhenTheEnemiesAreAllDeadAndRevive
 
 TEST_F(StageListsTest, AStageWithoutEnemiesCompletesAtOnceWhenActive)
 {
-    LevelItem& level = MakeLevel({StageSpec().NoEnemies(), StageSpec()});
+    LevelItem& level = MakeLevel({StageLayout().NoEnemies(), StageLayout()});
     LevelStageItem& stage = StageOf(level, 0);
     EXPECT_EQ(stage.GetEnemiesController(), nullptr);
     stage.KillAllEnemies();
@@ -179,7 +179,7 @@ TEST_F(StageListsTest, AStageWithoutEnemiesCompletesAtOnceWhenActive)
 
 TEST_F(StageListsTest, SetIndexRenamesTheStageAfterItsClass)
 {
-    LevelItem& level = MakeLevel({StageSpec(), StageSpec().Last()});
+    LevelItem& level = MakeLevel({StageLayout(), StageLayout().Last()});
     StageOf(level, 0).SetIndex(2);
     StageOf(level, 1).SetIndex(3);
     EXPECT_EQ(StageOf(level, 0).GetName(), "LevelStageItem_2");
@@ -190,7 +190,7 @@ TEST_F(StageListsTest, SetIndexRenamesTheStageAfterItsClass)
 
 TEST_F(StageListsTest, ItemControllersKeepTheirOwnActivityWhateverTheStageDoes)
 {
-    LevelItem& level = MakeLevel({StageSpec().Items({"OtherItemsController!", "TestItemsController", "TestItemsController"})});
+    LevelItem& level = MakeLevel({StageLayout().Items({"OtherItemsController!", "TestItemsController", "TestItemsController"})});
     LevelStageItem& stage = StageOf(level, 0);
     ASSERT_EQ(stage.GetInteractiveItemsControllersCount(), 3u);
     auto* other = stage.GetInteractiveItemsController<OtherItemsController>();

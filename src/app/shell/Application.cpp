@@ -172,6 +172,9 @@ int Application::Run()
     }
     Engine::Renderer renderer(std::move(device));
     renderer.SetOverlay(&ui.DrawList());
+    // Nothing shows a headless frame: the UI is still laid out for pointer hits, but its quads
+    // are not built.
+    ui.SetDrawingEnabled(window != nullptr);
     Engine::Screen::SetSimulatedSafeArea(_options.safeAreaTop, _options.safeAreaBottom);
     bool screenshotTaken = _options.screenshotFile.empty();
 

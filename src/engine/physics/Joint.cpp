@@ -86,6 +86,27 @@ void Joint::SettingsChanged()
     }
 }
 
+void Joint::SetSolved(bool value)
+{
+    if (_solved == value) {
+        return;
+    }
+    _solved = value;
+    if (!_constraint) {
+        return;
+    }
+    _constraint->setEnabled(value);
+    if (!value) {
+        return;
+    }
+    if (Rigidbody* self = Owner().GetComponent<Rigidbody>(); self != nullptr && self->IsSimulated()) {
+        self->WakeUp();
+    }
+    if (Rigidbody* connected = _connected.Get(); connected != nullptr && connected->IsSimulated()) {
+        connected->WakeUp();
+    }
+}
+
 void Joint::OnEnable()
 {
     // A joint held to the world starts from where its body is now.
@@ -176,6 +197,7 @@ void Joint::Build(PhysicsWorld& world)
     btRigidBody& bodyA = connected != nullptr ? *connected->_state->body : btTypedConstraint::getFixedBody();
     _constraint = CreateConstraint(bodyA, *self->_state->body, frameInConnected, frameInSelf);
     ApplySettings(*_constraint);
+    _constraint->setEnabled(_solved);
     world.Bullet().Dynamics().addConstraint(_constraint.get(), !_enableCollision);
     _builtSelf = self->Id();
     _builtConnected = connected != nullptr ? connected->Id() : ObjectId{};

@@ -44,6 +44,11 @@ public:
 
     /// True while the joint acts in the simulation.
     [[nodiscard]] bool IsBuilt() const { return _constraint != nullptr; }
+    /// Whether the solver works on the joint (default true). Switched off, the joint stays
+    /// built with its rest pose but holds nothing and costs nothing, e.g. between two bodies
+    /// that are placed by game code anyway; switched back on it wakes its bodies.
+    [[nodiscard]] bool IsSolved() const { return _solved; }
+    void SetSolved(bool value);
 
     void OnEnable() override;
     void OnDisable() override;
@@ -78,6 +83,7 @@ private:
     Vec3 _axis{1.0f, 0.0f, 0.0f};
     Vec3 _secondaryAxis{0.0f, 1.0f, 0.0f};
     bool _enableCollision = false;
+    bool _solved = true;
     bool _registered = false;
     bool _warned = false;
 };

@@ -120,6 +120,18 @@ void Rigidbody::SetConstraints(ERigidbodyConstraints value)
     }
 }
 
+void Rigidbody::SetCollisionGroup(std::uint32_t group)
+{
+    if (_collisionGroup == group) {
+        return;
+    }
+    _collisionGroup = group;
+    // Pairs are filtered when they form; re-adding drops the ones the new group forbids.
+    if (_state && _state->inWorld && PhysicsWorld::HasCurrent()) {
+        Readd(PhysicsWorld::Current());
+    }
+}
+
 Vec3 Rigidbody::Velocity() const
 {
     return _state ? ToVec3(_state->body->getLinearVelocity()) : _velocity;
@@ -178,6 +190,25 @@ void Rigidbody::WakeUp()
 {
     if (_state && !_isKinematic) {
         _state->body->activate(true);
+    }
+}
+
+void Rigidbody::SetSleepThresholds(float linear, float angular)
+{
+    if (RefuseNonFinite(*this, "sleep threshold", std::isfinite(linear) && std::isfinite(angular))) {
+        return;
+    }
+    _linearSleepSpeed = std::max(linear, 0.0f);
+    _angularSleepSpeed = std::max(angular, 0.0f);
+    if (_state) {
+        _state->body->setSleepingThresholds(_linearSleepSpeed, _angularSleepSpeed);
+    }
+}
+
+void Rigidbody::JumpKinematicOnNextMove()
+{
+    if (_state && _isKinematic) {
+        _state->jumpNextMove = true;
     }
 }
 
@@ -328,6 +359,9 @@ void Rigidbody::CreateState(PhysicsWorld& world)
         body.setLinearVelocity(ToBt(_velocity));
         body.setAngularVelocity(ToBt(_angularVelocity));
     }
+    if (_linearSleepSpeed >= 0.0f) {
+        body.setSleepingThresholds(_linearSleepSpeed, _angularSleepSpeed);
+    }
 }
 
 void Rigidbody::ApplyMassProperties()
@@ -423,14 +457,15 @@ void Rigidbody::PreStep(PhysicsWorld& world, float step)
             const btTransform pose = s.NodePose();
             node.SetPositionAndRotation(ToVec3(pose.getOrigin()), PhysicsInternal::ToQuat(pose.getRotation()));
         } else if (_isKinematic) {
-            // Not a teleport: Bullet derives the velocity from the move, which pushes.
-            s.SetNodePose(ToBt(position, rotation), false);
+            // Not a teleport unless asked: Bullet derives the velocity from the move, which pushes.
+            s.SetNodePose(ToBt(position, rotation), s.jumpNextMove);
         } else {
             s.SetNodePose(ToBt(position, rotation), true);
             body.activate(true);
         }
         s.stamp = node.ChangeStamp();
     }
+    s.jumpNextMove = false;
 
     if (!_isKinematic) {
         if (s.hasQueuedForces) {

@@ -5,6 +5,7 @@
 #include "engine/physics/ERigidbodyConstraints.h"
 #include "engine/scene/Component.h"
 
+#include <cstdint>
 #include <memory>
 
 class btTransform;
@@ -46,6 +47,10 @@ public:
     /// World axes the simulation may not move or turn the body along (default NONE).
     [[nodiscard]] ERigidbodyConstraints Constraints() const { return _constraints; }
     void SetConstraints(ERigidbodyConstraints value);
+    /// Bodies that share a non-zero group never touch each other, whatever their layers (the
+    /// parts of one ragdoll). Default 0: no group. Takes effect at the next step.
+    [[nodiscard]] std::uint32_t CollisionGroup() const { return _collisionGroup; }
+    void SetCollisionGroup(std::uint32_t group);
 
     /// Metres per second of the centre of mass.
     [[nodiscard]] Vec3 Velocity() const;
@@ -62,6 +67,14 @@ public:
     [[nodiscard]] bool IsSleeping() const;
     void Sleep();
     void WakeUp();
+    /// Speeds (metres and radians per second) below which the body counts as resting and,
+    /// after two seconds of rest with the bodies it touches or is jointed to, falls asleep.
+    /// Default 0.15 and 0.2; jointed bodies that jitter a little at rest want higher ones.
+    void SetSleepThresholds(float linear, float angular);
+    /// The next move of a kinematic body's node is a jump, not a motion: the body gets no
+    /// velocity from it and pushes nothing along the way. Ignored for a dynamic body, whose
+    /// node moves are always jumps.
+    void JumpKinematicOnNextMove();
 
     /// Pushes the body at its centre of mass at the next step (see `EForceMode`). Wakes it;
     /// ignored for a kinematic body and for non-finite values.
@@ -113,6 +126,10 @@ private:
     bool _useGravity = true;
     bool _isKinematic = false;
     ERigidbodyConstraints _constraints = ERigidbodyConstraints::NONE;
+    std::uint32_t _collisionGroup = 0;
+    /// Negative: the physics layer's defaults.
+    float _linearSleepSpeed = -1.0f;
+    float _angularSleepSpeed = -1.0f;
 };
 
 } // namespace Quillmont::Engine

@@ -46,8 +46,10 @@ Vec3 Transform::Position() const
 
 Quat Transform::Rotation() const
 {
-    const Transform* parent = Parent();
-    return parent ? glm::normalize(parent->Rotation() * _localRotation) : _localRotation;
+    if (_worldDirty) {
+        static_cast<void>(LocalToWorld());
+    }
+    return _worldRotation;
 }
 
 Vec3 Transform::LossyScale() const
@@ -99,7 +101,15 @@ const Mat4& Transform::LocalToWorld() const
         Mat4 local = glm::translate(Mat4(1.0f), _localPosition) * glm::mat4_cast(_localRotation)
             * glm::scale(Mat4(1.0f), _localScale);
         const Transform* parent = Parent();
-        _localToWorld = parent ? parent->LocalToWorld() * local : local;
+        if (parent) {
+            _localToWorld = parent->LocalToWorld() * local;
+            _worldRotation = glm::normalize(parent->_worldRotation * _localRotation);
+            _worldStamp = std::max(_localStamp, parent->_worldStamp);
+        } else {
+            _localToWorld = local;
+            _worldRotation = _localRotation;
+            _worldStamp = _localStamp;
+        }
         _worldDirty = false;
     }
     return _localToWorld;
@@ -111,8 +121,12 @@ std::uint64_t g_lastStamp = 0;
 
 std::uint64_t Transform::ChangeStamp() const
 {
-    const Transform* parent = Parent();
-    return parent ? std::max(_localStamp, parent->ChangeStamp()) : _localStamp;
+    // Any move of this node or an ancestor leaves this node dirty, so a clean node's stamp
+    // is still the one computed with its matrix.
+    if (_worldDirty) {
+        static_cast<void>(LocalToWorld());
+    }
+    return _worldStamp;
 }
 
 void Transform::MarkDirty()

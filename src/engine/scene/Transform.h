@@ -76,6 +76,12 @@ private:
     Quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     Vec3 _localScale{1.0f};
     mutable Mat4 _localToWorld{1.0f};
+    // World rotation kept with the matrix: reading it is frequent (bodies, puppets, movers),
+    // and walking the parents each time was a large share of a frame.
+    mutable Quat _worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    // The largest stamp along the parent chain, kept with the matrix: bodies and colliders
+    // read it every physics step, and walking the parents each time showed in profiles.
+    mutable std::uint64_t _worldStamp = 0;
     mutable bool _worldDirty = true;
     std::uint64_t _localStamp = 0;
 };

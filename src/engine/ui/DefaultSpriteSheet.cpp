@@ -73,7 +73,7 @@ std::vector<Vec2> Star(int tips, float outer, float inner)
     return points;
 }
 
-VectorSprite Sprite(const char* name, std::vector<VectorShape> shapes)
+VectorSprite SheetSprite(const char* name, std::vector<VectorShape> shapes)
 {
     VectorSprite sprite;
     sprite.name = name;
@@ -106,31 +106,31 @@ std::vector<VectorSprite> Sprites()
         }
     }
     return {
-        Sprite("white", {Box(Vec2(0.0f), Vec2(S), 0.0f)}),
-        Sprite("circle", {Circle(c, 60.0f)}),
-        Sprite("soft_circle", soft),
-        Sprite("ring", {Ring(c, 52.0f, 16.0f)}),
-        Sprite("rounded_rect", {Box(Vec2(4.0f), Vec2(S - 4.0f), 24.0f)}),
-        Sprite("star", {Polygon(Star(5, 60.0f, 25.0f))}),
-        Sprite("heart", {Circle({42.0f, 80.0f}, 27.0f), Circle({86.0f, 80.0f}, 27.0f),
-                            Polygon({{17.0f, 72.0f}, {64.0f, 14.0f}, {111.0f, 72.0f}, {64.0f, 88.0f}})}),
-        Sprite("coin", {Circle(c, 58.0f), Ring(c, 42.0f, 10.0f, Color{0.7f, 0.7f, 0.7f, 1.0f})}),
-        Sprite("check", {Line({{26.0f, 64.0f}, {54.0f, 36.0f}, {104.0f, 92.0f}}, 18.0f)}),
-        Sprite("cross", {Line({{28.0f, 28.0f}, {100.0f, 100.0f}}, 18.0f), Line({{28.0f, 100.0f}, {100.0f, 28.0f}}, 18.0f)}),
-        Sprite("plus", {Line({{20.0f, 64.0f}, {108.0f, 64.0f}}, 18.0f), Line({{64.0f, 20.0f}, {64.0f, 108.0f}}, 18.0f)}),
-        Sprite("minus", {Line({{20.0f, 64.0f}, {108.0f, 64.0f}}, 18.0f)}),
-        Sprite("arrow_right", {Line({{18.0f, 64.0f}, {80.0f, 64.0f}}, 18.0f), Polygon({{70.0f, 100.0f}, {112.0f, 64.0f}, {70.0f, 28.0f}})}),
-        Sprite("arrow_left", {Line({{110.0f, 64.0f}, {48.0f, 64.0f}}, 18.0f), Polygon({{58.0f, 28.0f}, {16.0f, 64.0f}, {58.0f, 100.0f}})}),
-        Sprite("arrow_up", {Line({{64.0f, 18.0f}, {64.0f, 80.0f}}, 18.0f), Polygon({{28.0f, 70.0f}, {64.0f, 112.0f}, {100.0f, 70.0f}})}),
-        Sprite("play", {Polygon({{38.0f, 20.0f}, {38.0f, 108.0f}, {108.0f, 64.0f}})}),
-        Sprite("pause", {Box({28.0f, 20.0f}, {56.0f, 108.0f}, 4.0f), Box({72.0f, 20.0f}, {100.0f, 108.0f}, 4.0f)}),
-        Sprite("lock", {Line(shackle, 14.0f), Box({24.0f, 12.0f}, {104.0f, 76.0f}, 8.0f),
-                           Circle({64.0f, 46.0f}, 8.0f, Color{0.35f, 0.35f, 0.35f, 1.0f})}),
-        Sprite("crosshair", {Ring(c, 40.0f, 10.0f), Line({{64.0f, 4.0f}, {64.0f, 36.0f}}, 8.0f), Line({{64.0f, 92.0f}, {64.0f, 124.0f}}, 8.0f),
-                                Line({{4.0f, 64.0f}, {36.0f, 64.0f}}, 8.0f), Line({{92.0f, 64.0f}, {124.0f, 64.0f}}, 8.0f)}),
-        Sprite("triangle", {Polygon({{8.0f, 12.0f}, {120.0f, 12.0f}, {64.0f, 116.0f}})}),
+        SheetSprite("white", {Box(Vec2(0.0f), Vec2(S), 0.0f)}),
+        SheetSprite("circle", {Circle(c, 60.0f)}),
+        SheetSprite("soft_circle", soft),
+        SheetSprite("ring", {Ring(c, 52.0f, 16.0f)}),
+        SheetSprite("rounded_rect", {Box(Vec2(4.0f), Vec2(S - 4.0f), 24.0f)}),
+        SheetSprite("star", {Polygon(Star(5, 60.0f, 25.0f))}),
+        SheetSprite("heart", {Circle({42.0f, 80.0f}, 27.0f), Circle({86.0f, 80.0f}, 27.0f),
+                                 Polygon({{17.0f, 72.0f}, {64.0f, 14.0f}, {111.0f, 72.0f}, {64.0f, 88.0f}})}),
+        SheetSprite("coin", {Circle(c, 58.0f), Ring(c, 42.0f, 10.0f, Color{0.7f, 0.7f, 0.7f, 1.0f})}),
+        SheetSprite("check", {Line({{26.0f, 64.0f}, {54.0f, 36.0f}, {104.0f, 92.0f}}, 18.0f)}),
+        SheetSprite("cross", {Line({{28.0f, 28.0f}, {100.0f, 100.0f}}, 18.0f), Line({{28.0f, 100.0f}, {100.0f, 28.0f}}, 18.0f)}),
+        SheetSprite("plus", {Line({{20.0f, 64.0f}, {108.0f, 64.0f}}, 18.0f), Line({{64.0f, 20.0f}, {64.0f, 108.0f}}, 18.0f)}),
+        SheetSprite("minus", {Line({{20.0f, 64.0f}, {108.0f, 64.0f}}, 18.0f)}),
+        SheetSprite("arrow_right", {Line({{18.0f, 64.0f}, {80.0f, 64.0f}}, 18.0f), Polygon({{70.0f, 100.0f}, {112.0f, 64.0f}, {70.0f, 28.0f}})}),
+        SheetSprite("arrow_left", {Line({{110.0f, 64.0f}, {48.0f, 64.0f}}, 18.0f), Polygon({{58.0f, 28.0f}, {16.0f, 64.0f}, {58.0f, 100.0f}})}),
+        SheetSprite("arrow_up", {Line({{64.0f, 18.0f}, {64.0f, 80.0f}}, 18.0f), Polygon({{28.0f, 70.0f}, {64.0f, 112.0f}, {100.0f, 70.0f}})}),
+        SheetSprite("play", {Polygon({{38.0f, 20.0f}, {38.0f, 108.0f}, {108.0f, 64.0f}})}),
+        SheetSprite("pause", {Box({28.0f, 20.0f}, {56.0f, 108.0f}, 4.0f), Box({72.0f, 20.0f}, {100.0f, 108.0f}, 4.0f)}),
+        SheetSprite("lock", {Line(shackle, 14.0f), Box({24.0f, 12.0f}, {104.0f, 76.0f}, 8.0f),
+                                Circle({64.0f, 46.0f}, 8.0f, Color{0.35f, 0.35f, 0.35f, 1.0f})}),
+        SheetSprite("crosshair", {Ring(c, 40.0f, 10.0f), Line({{64.0f, 4.0f}, {64.0f, 36.0f}}, 8.0f), Line({{64.0f, 92.0f}, {64.0f, 124.0f}}, 8.0f),
+                                     Line({{4.0f, 64.0f}, {36.0f, 64.0f}}, 8.0f), Line({{92.0f, 64.0f}, {124.0f, 64.0f}}, 8.0f)}),
+        SheetSprite("triangle", {Polygon({{8.0f, 12.0f}, {120.0f, 12.0f}, {64.0f, 116.0f}})}),
         // The placeholder must be impossible to mistake for content.
-        Sprite("missing", checker),
+        SheetSprite("missing", checker),
     };
 }
 

@@ -49,6 +49,8 @@ struct BodyState {
     bool massDirty = true;
     bool hasQueuedForces = false;
     bool awakeBeforeStep = false;
+    /// The next node move of a kinematic body is a teleport (see `Rigidbody::JumpKinematicOnNextMove`).
+    bool jumpNextMove = false;
 
     [[nodiscard]] btTransform NodePose() const { return body->getWorldTransform() * principal.inverse(); }
     /// Places the body where the node is. A teleport also resets the interpolation pose, so a

@@ -1,5 +1,7 @@
 #include "engine/physics/internal/BulletWorld.h"
 
+#include "engine/object/ObjectRegistry.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/internal/ObjectTag.h"
 
 #include <bit>
@@ -26,6 +28,16 @@ bool IsDynamicBody(const btCollisionObject& object)
     return IsBodyObject(object) && !object.isStaticOrKinematicObject();
 }
 
+// The collision group of the body behind `carrier`; 0 for none.
+std::uint32_t CollisionGroupOf(ObjectId carrier)
+{
+    if (carrier.IsNull()) {
+        return 0;
+    }
+    const auto* body = dynamic_cast<const Rigidbody*>(ObjectRegistry::Get().Find(carrier));
+    return body != nullptr ? body->CollisionGroup() : 0;
+}
+
 int GroupBits(LayerMask mask)
 {
     return std::bit_cast<int>(mask);
@@ -48,6 +60,10 @@ bool BulletWorld::PairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0,
         return false;
     }
     if (carrierA == carrierB) {
+        return false;
+    }
+    const std::uint32_t groupA = CollisionGroupOf(carrierA);
+    if (groupA != 0 && groupA == CollisionGroupOf(carrierB)) {
         return false;
     }
     if (IsTriggerObject(*a) || IsTriggerObject(*b)) {

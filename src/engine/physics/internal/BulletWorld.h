@@ -36,7 +36,7 @@ public:
 
 private:
     // Broadphase pairs need the layer matrix to agree, at least one side with a body, not
-    // both sides on the same body, and for solid pairs a dynamic body.
+    // both sides on the same body nor in one collision group, and for solid pairs a dynamic body.
     struct PairFilter final : btOverlapFilterCallback {
         bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override;
     };

@@ -1,8 +1,10 @@
 #include "app/shell/Application.h"
 
+#include "app/autoplay/AutoplayBot.h"
 #include "app/shell/DevLevelSceneComposer.h"
 #include "app/shell/GameTypes.h"
 #include "app/shell/QuitSignal.h"
+#include "app/shell/RunStats.h"
 #include "core/log/LogManager.h"
 #include "engine/asset/AssetStore.h"
 #include "engine/asset/AssetTypeRegistry.h"
@@ -26,8 +28,10 @@
 #include "engine/audio/NullAudioOutput.h"
 #include "engine/audio/SdlMixerAudioOutput.h"
 #include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/puppet/PuppetSystem.h"
 #include "engine/platform/Window.h"
 #include "engine/render/NullRenderDevice.h"
 #include "engine/render/Renderer.h"
@@ -84,6 +88,7 @@ Application::Application(LaunchOptions options)
 
 int Application::Run()
 {
+    _summary = RunSummary{};
     Engine::PlatformLog::Install();
     (void)Engine::PlatformLog::SetMinimumLevel(_options.logLevel);
     Engine::Random::Seed(_options.seed);
@@ -150,6 +155,7 @@ int Application::Run()
     Engine::PhysicsWorld physics(std::move(layers));
     Engine::TweenRunner tweens;
     Engine::AnimationSystem animation;
+    Engine::PuppetSystem puppets;
     Engine::UiSystem ui;
     std::unique_ptr<Engine::IAudioOutput> audio;
     if (_options.headless) {
@@ -189,6 +195,8 @@ int Application::Run()
     DevLevelSceneComposer devLevelComposer(composer, assets, DevGameScenePath, _options.devLevelPath);
     Engine::SceneManager sceneManager(runtime.GetWorld(), scenes, devLevelComposer);
     sceneManager.onLoadFailed.Add([&failure](const std::string&) { failure.failed = true; });
+    RunStats stats;
+    stats.Watch(sceneManager);
 
     // The application context lives for the whole run, under a root that keeps across loads.
     std::vector<Engine::ContentError> errors;
@@ -228,9 +236,17 @@ int Application::Run()
     if (!sceneManager.LoadScene(firstScene)) {
         return 1;
     }
-    // Nothing in a headless run can close it yet, so without a limit it plays ten seconds.
-    // -1: until the window closes.
-    const std::int64_t limit = _options.frames ? *_options.frames : _options.headless ? DefaultHeadlessFrames : -1;
+    // Nothing in a headless run can close it, so without a limit it plays ten seconds, unless
+    // it plays until a number of levels is won. -1: until the window closes.
+    const std::int64_t limit = _options.frames ? *_options.frames
+        : _options.headless && !_options.levels ? DefaultHeadlessFrames
+                                                : -1;
+    std::unique_ptr<Engine::ScriptedInput> scriptedInput;
+    std::unique_ptr<AutoplayBot> bot;
+    if (_options.autoplay) {
+        scriptedInput = std::make_unique<Engine::ScriptedInput>(input, runtime.GetClock());
+        bot = std::make_unique<AutoplayBot>(_options.seed, *scriptedInput);
+    }
     std::int64_t frames = 0;
     QuitSignal::Install();
     while (!failure.failed && !QuitSignal::Requested() && (limit < 0 || frames < limit)
@@ -240,6 +256,13 @@ int Application::Run()
         ++frames;
         if (_frameObserver && !_frameObserver(runtime)) {
             break;
+        }
+        if (_options.levels && stats.LevelsWon() >= *_options.levels) {
+            spdlog::info("Application -> {} levels completed", stats.LevelsWon());
+            break;
+        }
+        if (bot != nullptr) {
+            bot->OnFrame(runtime);
         }
         if (!screenshotTaken && runtime.GetTime().UnscaledTime() >= _options.screenshotAtSeconds) {
             screenshotTaken = true;
@@ -257,20 +280,27 @@ int Application::Run()
         }
     }
 
+    bot.reset();
+    scriptedInput.reset();
     runtime.GetWorld().BroadcastApplicationQuit();
     prefs->SaveIfDirty();
     composer.TearDownAll();
     Tools::LogManager::Dispose();
 
+    _summary.levelsWon = stats.LevelsWon();
+    _summary.levelsLost = stats.LevelsLost();
+    _summary.deaths = stats.Deaths();
+    _summary.frames = frames;
+    _summary.simulatedSeconds = runtime.GetTime().UnscaledTime();
+    _summary.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     if (_options.headless) {
-        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
         nlohmann::json summary = {
-            {"levelsWon", 0},
-            {"levelsLost", 0},
-            {"deaths", 0},
-            {"frames", frames},
-            {"simulatedSeconds", runtime.GetTime().UnscaledTime()},
-            {"wallSeconds", wall},
+            {"levelsWon", _summary.levelsWon},
+            {"levelsLost", _summary.levelsLost},
+            {"deaths", _summary.deaths},
+            {"frames", _summary.frames},
+            {"simulatedSeconds", _summary.simulatedSeconds},
+            {"wallSeconds", _summary.wallSeconds},
         };
         std::cout << summary.dump() << std::endl;
     }

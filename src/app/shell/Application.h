@@ -2,6 +2,7 @@
 
 #include "app/shell/LaunchOptions.h"
 
+#include <cstdint>
 #include <functional>
 
 namespace Quillmont::Engine {
@@ -10,9 +11,22 @@ class Runtime;
 
 namespace Quillmont::Project::Game {
 
+/// What a finished run played; headless runs print it as JSON.
+struct RunSummary {
+    int levelsWon = 0;
+    int levelsLost = 0;
+    /// Deaths of the player character, continued ones included.
+    int deaths = 0;
+    std::int64_t frames = 0;
+    /// Real seconds of the engine's clock (virtual when headless).
+    double simulatedSeconds = 0.0;
+    double wallSeconds = 0.0;
+};
+
 /// One run of the game: builds the engine, composes the application context, plays the
-/// scenes from build index 0 and tears everything down in order. Headless runs print a JSON
-/// summary on stdout when they end.
+/// scenes from build index 0 and tears everything down in order. With `autoplay` the bot
+/// plays; with `levels` the run ends once that many levels are completed. Headless runs print
+/// a JSON summary on stdout when they end.
 class Application {
 public:
     /// Called at the end of every frame with the running engine; returning false ends the run
@@ -27,9 +41,13 @@ public:
     /// Set it before `Run`; empty for none.
     void SetFrameObserver(FrameObserver observer) { _frameObserver = std::move(observer); }
 
+    /// What the last `Run` played (zeros before one ended).
+    [[nodiscard]] const RunSummary& Summary() const { return _summary; }
+
 private:
     LaunchOptions _options;
     FrameObserver _frameObserver;
+    RunSummary _summary;
 };
 
 } // namespace Quillmont::Project::Game

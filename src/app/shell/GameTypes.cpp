@@ -16,6 +16,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/PhysicsComponents.h"
+#include "engine/puppet/PuppetComponents.h"
 #include "engine/render/RenderModule.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -47,6 +48,7 @@
 #include "game/levels/config/LocationConfig.h"
 #include "game/levels/config/LocationsConfigs.h"
 #include "game/levels/config/SkyboxLocationConfig.h"
+#include "game/characters/CharactersComponents.h"
 #include "game/characters/base/AnimatedCharacterEmotionItem.h"
 #include "game/characters/base/BaseCharacterAnimatorController.h"
 #include "game/characters/base/BaseCharacterEmotionItem.h"
@@ -74,6 +76,9 @@
 #include "game/levels/items/zones/SimpleLevelZoneItem.h"
 #include "game/levels/stages/LastLevelStageItem.h"
 #include "game/levels/stages/LevelStageItem.h"
+#include "game/reactions/hits/ReactionsComponents.h"
+#include "game/weapons/WeaponsRegistration.h"
+#include "game/weapons/slowmo/SlowMoComponents.h"
 #include "services/settings/SettingsInstaller.h"
 #include "services/settings/SoundsConfigs.h"
 #include "services/settings/SoundsControllerSceneObject.h"
@@ -104,7 +109,9 @@ namespace Quillmont::Project::Game {
 void RegisterComponents(Engine::ComponentRegistry& registry)
 {
     registry.Install({&Engine::RegisterPhysicsComponents, &Engine::RegisterRenderComponents,
-        &Engine::RegisterAnimationComponents});
+        &Engine::RegisterAnimationComponents, &Engine::RegisterPuppetComponents, &PulpBlitz::Game::RegisterWeaponsComponents,
+        &PulpBlitz::Game::RegisterSlowMoComponents, &PulpBlitz::Game::RegisterReactionsComponents,
+        &PulpBlitz::Game::RegisterCharactersComponents});
     registry.Register<Engine::RectTransform>();
     registry.Register<Engine::Canvas>();
     registry.Register<Engine::CanvasScaler>();
@@ -196,6 +203,7 @@ void RegisterAssetTypes(Engine::AssetTypeRegistry& registry)
 {
     registry.Register<Engine::SceneBuildList>();
     registry.Register<Engine::AudioClip>();
+    PulpBlitz::Game::RegisterWeaponsAssetTypes(registry);
     registry.Register<PulpBlitz::Game::GameConfigs>();
     registry.Register<PulpBlitz::Game::LevelConfig>();
     registry.Register<PulpBlitz::Game::LocationConfig>();

@@ -92,6 +92,9 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv)
     std::int64_t frames = -1;
     app.add_option("--frames", frames, "Quit after N frames")->check(CLI::NonNegativeNumber);
     app.add_option("--seed", options.seed, "Seed of the game's random numbers");
+    app.add_flag("--autoplay", options.autoplay, "Let the bot play the game with scripted taps");
+    int levels = 0;
+    app.add_option("--levels", levels, "Quit after N completed levels")->check(CLI::PositiveNumber);
     app.add_option("--data-dir", options.dataDirectory, "Folder for preferences and service files");
     app.add_option("--content-dir", options.contentDirectory, "Asset root (default: the installed content)")
         ->check(CLI::ExistingDirectory);
@@ -140,6 +143,9 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv)
     }
     if (frames >= 0) {
         options.frames = frames;
+    }
+    if (app.count("--levels") > 0) {
+        options.levels = levels;
     }
     if (!window.empty()) {
         ParseSize(window, options.windowWidth, options.windowHeight);

@@ -13,6 +13,11 @@ struct LaunchOptions {
     /// Stop after this many frames; none runs until the window closes (headless: until done).
     std::optional<std::int64_t> frames;
     std::uint64_t seed = 0;
+    /// Let the autoplay bot play: it taps through scripted input as a person would.
+    bool autoplay = false;
+    /// End the run (cleanly, with the summary) once this many levels are completed; none plays
+    /// on. Headless, it also lifts the default frame limit.
+    std::optional<int> levels;
     /// Where preferences and service files are written; empty picks the per-user folder.
     std::string dataDirectory;
     /// The asset root; empty picks the installed content folder.

@@ -5,6 +5,7 @@
 #include "game/levels/controller/LevelsController.h"
 #include "game/levels/game/GameController.h"
 #include "game/levels/progress/GameProgressController.h"
+#include "game/weapons/slowmo/SlowMoManager.h"
 
 namespace Quillmont::PulpBlitz::Game {
 
@@ -20,11 +21,18 @@ void GameSceneInstaller::Visit(Engine::Archive& archive)
 {
     archive.Field("gameController", _gameController);
     archive.Field("levelsController", _levelsController);
+    archive.Field("slowMoManager", _slowMoManager);
 }
 
 void GameSceneInstaller::BindGame(Engine::Di::Container& container)
 {
     container.BindAll<GameController>().FromInstance(_gameController.Get());
+    // The scene may place its slow-motion manager; otherwise the container makes one.
+    if (_slowMoManager) {
+        container.BindAll<SlowMoManager>().FromInstance(_slowMoManager.Get());
+    } else {
+        container.BindAll<SlowMoManager>().FromNewComponentOnNewObject();
+    }
 }
 
 void GameSceneInstaller::BindLevels(Engine::Di::Container& container)

@@ -13,6 +13,10 @@
 #include "game/levels/config/IGameConfigs.h"
 #include "game/levels/items/LevelItem.h"
 #include "game/levels/stages/LevelStageItem.h"
+#include "game/weapons/WeaponsRegistration.h"
+#include "game/weapons/bullets/BulletConfig.h"
+#include "game/weapons/bullets/KnifeBulletItem.h"
+#include "game/weapons/guns/ShotInfo.h"
 #include "ui/controls/UIGameClickControls.h"
 
 #include <filesystem>
@@ -78,6 +82,9 @@ protected:
     PlayerFixture()
         : GameContentFixture("pb_player_tests")
     {
+        // The player template carries its gun.
+        RegisterWeaponsComponents(components);
+        RegisterWeaponsAssetTypes(assetTypes);
         Copy(std::filesystem::path(PB_CONTENT_DIR) / "Characters", "Characters");
         Copy(std::filesystem::path(PB_TEST_DATA_DIR) / "player" / "PlayerLevel.json", "Levels/PlayerLevel.json");
         Write("Configs/TestPlayerConfig", TestConfig);
@@ -177,6 +184,18 @@ protected:
             Enemy(stage, i).AddDamage(1.0e6f);
         }
     }
+    /// Reports a shot of `damage` at `enemy` to the kill prediction, as the gun reports each
+    /// bullet it fires.
+    void ShootAt(IEnemyCharacterController& enemy, float damage)
+    {
+        BulletConfig bulletConfig;
+        bulletConfig.SetDamage(damage);
+        auto& bullet = GetWorld().CreateObject("Bullet").AddComponent<KnifeBulletItem>();
+        bullet.Initialize(bulletConfig);
+        ShotInfo shot(0, nullptr, Engine::RaycastHit{}, Engine::Ray{});
+        player->OnShotToEnemyItem(bullet, shot, enemy);
+    }
+
     [[nodiscard]] Engine::Vec3 Position() const { return player->GetMoveTransform().Position(); }
     [[nodiscard]] Engine::Vec3 Facing() const { return move->GetRotationTransform().Forward(); }
     [[nodiscard]] bool IsCurrent(int stage) const { return player->GetCurrentLevelStageItem() == &Stage(stage); }

@@ -181,7 +181,7 @@ TEST_F(PlayerStageFlowTest, EnemiesPredictedDeadLeaveSlowMotionOut)
 {
     StartLevel();
     PlayIntoStageOne();
-    player->PredictShotAtEnemy(Enemy(1, 0), 1.0f);
+    ShootAt(Enemy(1, 0), 1.0f);
     ASSERT_TRUE(RunUntil([&] { return Stage(1).IsActive(); }));
     EXPECT_TRUE(slowMo->starts.empty()) << "the carrot is doomed by a shot in flight";
 }
@@ -210,15 +210,15 @@ TEST_F(PlayerStageFlowTest, PredictionsCountEveryShotAndANegativeDamageKills)
         SCOPED_TRACE(c.name);
         StartLevel();
         for (const Shot& shot : c.shots) {
-            player->PredictShotAtEnemy(Enemy(0, shot.enemy), shot.damage);
+            ShootAt(Enemy(0, shot.enemy), shot.damage);
         }
         EXPECT_EQ(player->CheckAllEnemiesProbablyKilled(), c.allDoomed);
     }
     StartLevel();
-    player->PredictShotAtEnemy(Enemy(1, 0), -1.0f);
+    ShootAt(Enemy(1, 0), -1.0f);
     EXPECT_FALSE(player->CheckAllEnemiesProbablyKilled()) << "a shot at an enemy of another stage is ignored";
     Enemy(0, 0).AddDamage(1.0f);
-    player->PredictShotAtEnemy(Enemy(0, 1), 2.0f);
+    ShootAt(Enemy(0, 1), 2.0f);
     EXPECT_TRUE(player->CheckAllEnemiesProbablyKilled()) << "dead enemies need no prediction";
 }
 

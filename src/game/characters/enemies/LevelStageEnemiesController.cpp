@@ -2,6 +2,7 @@
 
 #include "engine/asset/Archive.h"
 #include "engine/scene/SceneObject.h"
+#include "game/characters/puppet/BasePuppetCharacterController.h"
 
 namespace Quillmont::PulpBlitz::Game {
 
@@ -9,6 +10,18 @@ void LevelStageEnemiesController::Visit(Engine::Archive& archive)
 {
     BaseLevelStageCharactersController::Visit(archive);
     archive.Field("characterTargetPoint", _characterTargetPoint);
+}
+
+void LevelStageEnemiesController::Initialize()
+{
+    BaseLevelStageCharactersController::Initialize();
+    Engine::SceneObject* target = _characterTargetPoint.Get();
+    for (const Engine::Ref<IEnemyCharacterController>& ref : _characterControllers) {
+        if (auto* enemy = dynamic_cast<BasePuppetCharacterController*>(ref.Get())) {
+            enemy->SetTargetPoint(target);
+        }
+    }
+    Restart(false);
 }
 
 Engine::Vec3 LevelStageEnemiesController::GetCenterOfMassCharacters() const

@@ -6,8 +6,9 @@
 namespace Quillmont::PulpBlitz::Game {
 
 /// An enemy that stands where the level puts it and only has health: it can be listed by a
-/// stage, hurt, killed (by damage, by a dead zone, by the stage's `KillAll`) and reborn, so
-/// levels can be authored and their stages won before enemies move and fight.
+/// stage, hurt, killed (by damage, by a dead zone, by the stage's `KillAll`) and reborn. Test
+/// levels use it where walking, fighting puppets would only get in the way; the game's own
+/// enemies are `EnemyCharacterController`s.
 ///
 /// Content: the character fields of `BaseCharacterController`, with `characterType` [ENEMY]
 /// and `characterItem` [ENEMY_DEFAULT]; `healthController` may be left out when the health

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/characters/base/ICharacterController.h"
+#include "game/weapons/guns/EWeaponId.h"
 
 namespace Quillmont::Engine {
 class SceneObject;
@@ -15,6 +16,9 @@ public:
     /// The node the game camera follows, or nullptr when the player has none. Valid for the
     /// current call.
     [[nodiscard]] virtual Engine::SceneObject* GetCameraPoint() const = 0;
+    /// Switches the player's gun to another weapon, in the skin the player chose for it
+    /// (weapon pick-ups). A player without a gun ignores it.
+    virtual void SetWeaponItem(EWeaponId /*weaponId*/) {}
 };
 
 } // namespace Quillmont::PulpBlitz::Game

@@ -3,6 +3,7 @@
 #include "core/log/LogManager.h"
 #include "engine/asset/Archive.h"
 #include "engine/di/Container.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -17,6 +18,12 @@
 #include "game/levels/items/ILevelItem.h"
 #include "game/levels/items/zones/BaseInteractiveZone.h"
 #include "game/levels/stages/ILevelStageItem.h"
+#include "game/weapons/bullets/IBulletItem.h"
+#include "game/weapons/guns/IGunWeaponItem.h"
+#include "game/weapons/guns/IShotInfo.h"
+#include "game/weapons/guns/PlayerGunWeaponController.h"
+#include "game/weapons/hits/IBombHittableItem.h"
+#include "game/weapons/hits/IExplosibleItem.h"
 #include "ui/controls/UIGameClickControls.h"
 
 #include <glm/geometric.hpp>
@@ -428,20 +435,78 @@ void PlayerCharacterController::OnAllEnemiesDied()
     MoveToEndOfStage(GetCurrentLevelItem(), *stage, delay);
 }
 
-void PlayerCharacterController::PredictShotAtEnemy(IEnemyCharacterController& enemy, float damage)
+void PlayerCharacterController::OnWeaponItemSet(IGunWeaponItem& weaponItem)
+{
+    weaponItem.onShotBullet.Remove(this, &PlayerCharacterController::OnShotBullet);
+    weaponItem.onShotBullet.Add(this, &PlayerCharacterController::OnShotBullet);
+}
+
+void PlayerCharacterController::OnShotBullet(IBulletItem& bulletItem, IShotInfo& shotInfo)
+{
+    const Engine::Collider* collider = shotInfo.GetShotRaycastHit().collider.Get();
+    if (GetCurrentLevelStageItem() == nullptr || collider == nullptr) {
+        return;
+    }
+    IDamageableItem* damageable = collider->Owner().GetComponentInParent<IDamageableItem>();
+    if (auto* enemy = dynamic_cast<IEnemyCharacterController*>(damageable)) {
+        OnShotToEnemyItem(bulletItem, shotInfo, *enemy);
+    } else if (auto* bomb = dynamic_cast<IBombHittableItem*>(damageable)) {
+        OnShotToBombItem(bulletItem, shotInfo, *bomb);
+    }
+}
+
+void PlayerCharacterController::OnShotToEnemyItem(IBulletItem& bulletItem, IShotInfo& /*shotInfo*/,
+    IEnemyCharacterController& enemyItem)
 {
     const ILevelStageItem* stage = GetCurrentLevelStageItem();
     const LevelStageEnemiesController* enemies = stage != nullptr ? stage->GetEnemiesController() : nullptr;
-    if (!enemy.IsAlive() || enemies == nullptr || !enemies->HasCharacter(enemy)) {
+    if (!enemyItem.IsAlive() || enemies == nullptr || !enemies->HasCharacter(enemyItem)) {
         return;
     }
-    auto found = std::find_if(_probablyKilledEnemies.begin(), _probablyKilledEnemies.end(),
-        [&](const auto& entry) { return entry.first.Get() == &enemy; });
-    if (found == _probablyKilledEnemies.end()) {
-        _probablyKilledEnemies.emplace_back(Engine::Ref<IEnemyCharacterController>(&enemy), enemy.GetHealth());
-        found = std::prev(_probablyKilledEnemies.end());
+    const auto found = std::find_if(_probablyKilledEnemies.begin(), _probablyKilledEnemies.end(),
+        [&](const auto& entry) { return entry.first.Get() == &enemyItem; });
+    const float remaining = found != _probablyKilledEnemies.end() ? found->second : enemyItem.GetHealth();
+    const float damage = bulletItem.GetDamage();
+    SetPrediction(enemyItem, damage < 0.0f ? 0.0f : remaining - damage);
+    CheckSlowMoAfterShot();
+}
+
+void PlayerCharacterController::OnShotToBombItem(IBulletItem& /*bulletItem*/, IShotInfo& /*shotInfo*/,
+    IBombHittableItem& bombItem)
+{
+    if (!bombItem.IsAlive()) {
+        return;
     }
-    found->second = damage < 0.0f ? 0.0f : found->second - damage;
+    // One list reused for every bomb shot: a shot must not allocate in play.
+    static std::vector<IExplosibleItem*> reached;
+    reached.clear();
+    bombItem.GetExplosionItems(reached);
+    for (IExplosibleItem* item : reached) {
+        // A character's blast receiver sits on the object that carries its controller.
+        const auto* component = dynamic_cast<const Engine::Component*>(item);
+        IEnemyCharacterController* enemy =
+            component != nullptr ? component->Owner().GetComponent<IEnemyCharacterController>() : nullptr;
+        if (enemy != nullptr) {
+            SetPrediction(*enemy, 0.0f);
+        }
+    }
+    reached.clear();
+    CheckSlowMoAfterShot();
+}
+
+void PlayerCharacterController::SetPrediction(IEnemyCharacterController& enemy, float remaining)
+{
+    const auto found = std::find_if(_probablyKilledEnemies.begin(), _probablyKilledEnemies.end(),
+        [&](const auto& entry) { return entry.first.Get() == &enemy; });
+    if (found != _probablyKilledEnemies.end()) {
+        found->second = remaining;
+    } else {
+        _probablyKilledEnemies.emplace_back(Engine::Ref<IEnemyCharacterController>(&enemy), remaining);
+    }
+}
+
+void PlayerCharacterController::CheckSlowMoAfterShot() const
+{
     if (IsSlowMoActive() && CheckAllEnemiesProbablyKilled()) {
         ResetSlowMo();
     }
@@ -483,6 +548,18 @@ Engine::SceneObject* PlayerCharacterController::GetCameraPoint() const
     return _cameraPoint.Get();
 }
 
+void PlayerCharacterController::SetWeaponItem(EWeaponId weaponId)
+{
+    if (PlayerGunWeaponController* weapon = _weaponController.Get()) {
+        weapon->SetWeaponItem(weaponId, EWeaponSkinId::NONE);
+    }
+}
+
+PlayerGunWeaponController* PlayerCharacterController::GetPlayerGunWeaponController() const
+{
+    return _weaponController.Get();
+}
+
 ILevelItem* PlayerCharacterController::GetCurrentLevelItem() const
 {
     return _currentLevelItem.Get();
@@ -520,21 +597,23 @@ bool PlayerCharacterController::IsSlowMoActive() const
 
 void PlayerCharacterController::InitializeWeapon()
 {
-    if (ILevelItemComponent* weapon = _weaponController.Get()) {
+    if (PlayerGunWeaponController* weapon = _weaponController.Get()) {
         weapon->Initialize();
+        weapon->onWeaponSet.Remove(this, &PlayerCharacterController::OnWeaponItemSet);
+        weapon->onWeaponSet.Add(this, &PlayerCharacterController::OnWeaponItemSet);
     }
 }
 
 void PlayerCharacterController::RestartWeapon(bool full)
 {
-    if (ILevelItemComponent* weapon = _weaponController.Get()) {
+    if (PlayerGunWeaponController* weapon = _weaponController.Get()) {
         weapon->Restart(full);
     }
 }
 
 void PlayerCharacterController::SetActiveWeapon(bool value, bool force)
 {
-    if (ILevelItemComponent* weapon = _weaponController.Get()) {
+    if (PlayerGunWeaponController* weapon = _weaponController.Get()) {
         weapon->SetActive(value, force);
     }
 }

@@ -7,6 +7,7 @@
 #include "game/characters/base/BaseCharacterController.h"
 #include "game/characters/player/IPlayerCharacterController.h"
 #include "game/levels/EGameFailedReason.h"
+#include "game/weapons/guns/EWeaponId.h"
 
 #include <utility>
 #include <vector>
@@ -22,15 +23,20 @@ class Resolver;
 namespace Quillmont::PulpBlitz::Game {
 
 class BaseInteractiveZone;
+class IBombHittableItem;
+class IBulletItem;
 class IEnemyCharacterController;
 class IGameConfigs;
+class IGunWeaponItem;
 class ILevelItem;
 class ILevelStageItem;
 class IPlayerConfig;
+class IShotInfo;
 class ISlowMoManager;
 class LevelsController;
 class PlayerCharacterAnimatorController;
 class PlayerCharacterMoveController;
+class PlayerGunWeaponController;
 class UIGameClickControls;
 
 /// The player character. It stands at the current stage's start point turning towards the
@@ -43,8 +49,9 @@ class UIGameClickControls;
 ///
 /// Placed in the game scene and bound as the single `IPlayerCharacterController`; injected
 /// with `IPlayerConfig`, `IGameConfigs`, `LevelsController` and `UIGameClickControls`, and,
-/// when the scene has one, an `ISlowMoManager`. Its gun (`weaponController`), danger-detection
-/// zone and speed particles are optional parts; absent ones are skipped.
+/// when the scene has one, an `ISlowMoManager`. Its gun (`weaponController`, a
+/// `PlayerGunWeaponController`), danger-detection zone and speed particles are optional parts;
+/// absent ones are skipped. Every bullet the gun fires feeds the kill prediction.
 ///
 /// Content, besides the character fields: `cameraPoint`, `weaponController`,
 /// `dangerDetectInteractiveZone`, `speedParticleSystem`; `moveController` must be a
@@ -92,6 +99,10 @@ public:
     void Reborn() override;
 
     [[nodiscard]] Engine::SceneObject* GetCameraPoint() const override;
+    /// Switches the gun to `weaponId` in its chosen skin.
+    void SetWeaponItem(EWeaponId weaponId) override;
+    /// The gun, or nullptr when the player has none.
+    [[nodiscard]] PlayerGunWeaponController* GetPlayerGunWeaponController() const;
 
     // The level flow. Public so that the scene and tests can drive the player directly.
     /// A press on the game's input surface: while the player is inactive it switches the
@@ -130,11 +141,19 @@ public:
     virtual void OnAllEnemiesDied();
 
     // Kill prediction.
-    /// The prediction for one shot of `damage` at `enemy` (a negative damage kills whatever
-    /// it hits): the enemy's predicted health, first its current health, goes down by the
-    /// damage. Ignored for an enemy that is dead or not of the current stage. When slow
-    /// motion runs and every enemy is now predicted dead, slow motion ends.
-    virtual void PredictShotAtEnemy(IEnemyCharacterController& enemy, float damage);
+    /// A new gun item: the player listens to its shots (once).
+    virtual void OnWeaponItemSet(IGunWeaponItem& weaponItem);
+    /// A bullet left the gun: what its aim hit decides the prediction (an enemy, or a bomb
+    /// and what its blast reaches). Nothing without a current stage or an aimed collider.
+    virtual void OnShotBullet(IBulletItem& bulletItem, IShotInfo& shotInfo);
+    /// One shot at `enemy`: its predicted health, first its current health, goes down by the
+    /// bullet's damage, or to 0 for a negative damage (which kills whatever it hits). Ignored
+    /// for an enemy that is dead or not of the current stage. When slow motion runs and every
+    /// enemy is now predicted dead, slow motion ends.
+    virtual void OnShotToEnemyItem(IBulletItem& bulletItem, IShotInfo& shotInfo, IEnemyCharacterController& enemyItem);
+    /// A shot at a living bomb: every enemy its blast would reach is predicted dead; then, as
+    /// for an enemy, slow motion may end.
+    virtual void OnShotToBombItem(IBulletItem& bulletItem, IShotInfo& shotInfo, IBombHittableItem& bombItem);
     /// False as soon as one living enemy of the current stage has no prediction or one above
     /// 0; true otherwise (also for a stage without enemies, or no stage).
     [[nodiscard]] virtual bool CheckAllEnemiesProbablyKilled() const;
@@ -163,9 +182,13 @@ private:
     void InitializeWeapon();
     void RestartWeapon(bool full);
     void SetActiveWeapon(bool value, bool force);
+    /// Stores `remaining` as the prediction for `enemy`, adding an entry when it has none.
+    void SetPrediction(IEnemyCharacterController& enemy, float remaining);
+    /// Ends slow motion when it runs and every enemy is predicted dead.
+    void CheckSlowMoAfterShot() const;
 
     Engine::Ref<Engine::SceneObject> _cameraPoint;
-    Engine::Ref<ILevelItemComponent> _weaponController;
+    Engine::Ref<PlayerGunWeaponController> _weaponController;
     Engine::Ref<BaseInteractiveZone> _dangerDetectInteractiveZone;
     Engine::Ref<Engine::ParticleSystem> _speedParticleSystem;
 

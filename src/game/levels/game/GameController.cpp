@@ -762,8 +762,8 @@ bool GameController::CheckAndShowAppRateScreen(int levelIndex)
 
 void GameController::StopTimeScale()
 {
-    if (_slowMoManager != nullptr) {
-        _slowMoManager->PauseSlowMo();
+    if (IGameSlowMoController* slowMo = _slowMoManager.Get()) {
+        slowMo->PauseSlowMo();
     }
     if (!_isStopTimeScale && _timeScaleController != nullptr) {
         _isStopTimeScale = true;
@@ -773,8 +773,8 @@ void GameController::StopTimeScale()
 
 void GameController::PlayTimeScale()
 {
-    if (_slowMoManager != nullptr) {
-        _slowMoManager->UnpauseSlowMo();
+    if (IGameSlowMoController* slowMo = _slowMoManager.Get()) {
+        slowMo->UnpauseSlowMo();
     }
     if (_isStopTimeScale && _timeScaleController != nullptr) {
         _isStopTimeScale = false;

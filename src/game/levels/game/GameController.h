@@ -201,7 +201,8 @@ private:
     Engine::Ref<Tools::RoutinesController> _routinesController;
     Engine::Ref<Tools::FrameLoopController> _frameLoopController;
     Tools::TimeScaleController* _timeScaleController = nullptr;
-    IGameSlowMoController* _slowMoManager = nullptr;
+    // The slow-motion manager is a scene object that may be freed before this controller.
+    Engine::Ref<IGameSlowMoController> _slowMoManager;
     IGameAdsConditionsController* _adsConditionsController = nullptr;
     IGameAdsController* _adsController = nullptr;
     IGameAppRatingConditions* _appRatingConditionsController = nullptr;

@@ -1,0 +1,282 @@
+#include "app/autoplay/AutoplayBot.h"
+
+#include "core/cameras/CameraManager.h"
+#include "core/cameras/ECameraType.h"
+#include "core/log/LogManager.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/puppet/PuppetMaster.h"
+#include "engine/render/Camera.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "game/characters/enemies/IEnemyCharacterController.h"
+#include "game/characters/enemies/LevelStageEnemiesController.h"
+#include "game/characters/player/PlayerCharacterController.h"
+#include "game/levels/controller/LevelsController.h"
+#include "game/levels/game/GameController.h"
+#include "game/levels/items/ILevelItem.h"
+#include "game/levels/stages/ILevelStageItem.h"
+#include "ui/screens/framework/EScreenState.h"
+#include "ui/screens/level/UILevelCompleteScreen.h"
+#include "ui/screens/level/UILevelFailedScreen.h"
+
+namespace Quillmont::Project::Game {
+
+namespace {
+
+constexpr std::string_view FailedContinuePanel = "Screen/Panel/Card/ContinuePanel";
+constexpr std::string_view FailedContinueButton = "Screen/Panel/Card/ContinuePanel/ContinueButton";
+constexpr std::string_view FailedDeclineButton = "Screen/Panel/Card/ContinuePanel/DeclineButton";
+constexpr std::string_view FailedRestartButton = "Screen/Panel/Card/RestartPanel/RestartButton";
+constexpr std::string_view CompleteContinueButton = "Screen/Panel/Buttons/ContinueButton";
+
+template <class T>
+void AutoplayBotRefind(Engine::World& world, Engine::Ref<T>& cache)
+{
+    if (!cache) {
+        cache = world.FindFirst<T>();
+    }
+}
+
+/// The button at `path` under `root` when a finger could press it now.
+Engine::SceneObject* AutoplayBotPressable(Engine::SceneObject& root, std::string_view path)
+{
+    Engine::SceneObject* object = root.Find(path);
+    if (object == nullptr || !object->ActiveInHierarchy()) {
+        return nullptr;
+    }
+    auto* button = object->GetComponent<Engine::Button>();
+    if (button == nullptr || !button->IsActiveAndEnabled() || !button->IsInteractable()
+        || object->GetComponent<Engine::RectTransform>() == nullptr) {
+        return nullptr;
+    }
+    return object;
+}
+
+} // namespace
+
+AutoplayBot::AutoplayBot(std::uint64_t seed, Engine::ScriptedInput& input)
+    : _input(input)
+    , _reaction(seed)
+{
+}
+
+Engine::Vec3 AutoplayBot::BodyCentre(const PulpBlitz::Game::IEnemyCharacterController& enemy)
+{
+    if (const auto* component = dynamic_cast<const Engine::Component*>(&enemy)) {
+        if (const auto* puppet = component->Owner().GetComponentInChildren<Engine::PuppetMaster>()) {
+            for (const Engine::EMuscleGroup group : {Engine::EMuscleGroup::SPINE, Engine::EMuscleGroup::HIPS}) {
+                for (const Engine::Muscle& muscle : puppet->Muscles()) {
+                    if (muscle.group != group) {
+                        continue;
+                    }
+                    // The physical body is where a throw lands; the animated bone it follows is
+                    // the next best.
+                    if (const Engine::Rigidbody* body = muscle.rigidbody.Get()) {
+                        return body->GetTransform().Position();
+                    }
+                    if (const Engine::SceneObject* target = muscle.target.Get()) {
+                        return target->GetTransform().Position();
+                    }
+                }
+            }
+        }
+    }
+    return enemy.GetMoveTransform().Position() + Engine::Vec3(0.0f, BodyCentreHeight, 0.0f);
+}
+
+void AutoplayBot::OnFrame(Engine::Runtime& runtime)
+{
+    // One pointer: a gesture still running blocks the next, as with a real finger.
+    if (!_input.IsIdle()) {
+        return;
+    }
+    const Engine::Time& time = runtime.GetTime();
+    FindGamePieces(runtime.GetWorld(), time.FrameCount());
+    PulpBlitz::Game::LevelsController* levels = _levels.Get();
+    PulpBlitz::Game::GameController* game = _game.Get();
+    PulpBlitz::Game::PlayerCharacterController* player = _player.Get();
+    if (levels == nullptr || game == nullptr || player == nullptr) {
+        return;
+    }
+    const double now = time.UnscaledTime();
+    if (HandleScreens(now)) {
+        return;
+    }
+    PulpBlitz::Game::ILevelItem* level = levels->GetCurrentLevelItem();
+    if (level == nullptr || game->IsLoading()) {
+        _startTapDue.reset();
+        return;
+    }
+    if (!level->IsActive() && !level->IsComplete() && !level->IsFailed() && !player->IsActive()) {
+        if (!_startTapDue) {
+            _startTapDue = now + _reaction.NextDelay();
+        } else if (now >= *_startTapDue) {
+            _startTapDue.reset();
+            Tools::LogManager::Loggger().Debug("AutoplayBot -> Tap to start");
+            Tap({0.5f, 0.5f});
+        }
+        return;
+    }
+    _startTapDue.reset();
+    PulpBlitz::Game::ILevelStageItem* stage = level->GetCurrentStageItem();
+    if (stage == nullptr || !stage->IsActive() || stage->IsComplete() || stage->IsFailed() || !player->IsActive()
+        || !player->IsAlive()) {
+        _aim.reset();
+        return;
+    }
+    HandleStage(*stage, time.FrameTime());
+}
+
+void AutoplayBot::FindGamePieces(Engine::World& world, std::int64_t frame)
+{
+    // Pieces are looked up again only when one found before is gone (a scene change) or was
+    // not there yet, and not every frame, so that playing costs no search of the world.
+    if ((_levels && _game && _player && _completeScreen && _failedScreen) || frame - _lastSearchFrame < SearchIntervalFrames) {
+        return;
+    }
+    _lastSearchFrame = frame;
+    AutoplayBotRefind(world, _levels);
+    AutoplayBotRefind(world, _game);
+    AutoplayBotRefind(world, _player);
+    AutoplayBotRefind(world, _completeScreen);
+    AutoplayBotRefind(world, _failedScreen);
+}
+
+bool AutoplayBot::HandleScreens(double now)
+{
+    using PulpBlitz::Game::EScreenState;
+    if (PulpBlitz::Game::UILevelFailedScreen* failed = _failedScreen.Get();
+        failed != nullptr && failed->ScreenState() == EScreenState::OPEN) {
+        _aim.reset();
+        HandleFailedScreen(*failed, now);
+        return true;
+    }
+    _continuePressedAt.reset();
+    if (PulpBlitz::Game::UILevelCompleteScreen* complete = _completeScreen.Get();
+        complete != nullptr && complete->ScreenState() == EScreenState::OPEN) {
+        _aim.reset();
+        Press(complete->Owner(), CompleteContinueButton, now);
+        return true;
+    }
+    _press.reset();
+    return false;
+}
+
+bool AutoplayBot::HandleFailedScreen(PulpBlitz::Game::UILevelFailedScreen& screen, double now)
+{
+    Engine::SceneObject& root = screen.Owner();
+    const Engine::SceneObject* continuePanel = root.Find(FailedContinuePanel);
+    if (continuePanel != nullptr && continuePanel->ActiveInHierarchy()) {
+        if (!_continuePressedAt) {
+            if (Press(root, FailedContinueButton, now) && !_press) {
+                _continuePressedAt = now;
+            }
+            return true;
+        }
+        // Offered but it did not start (no ad after all): the buttons come back; decline.
+        if (now - *_continuePressedAt >= ContinueGiveUpSeconds) {
+            return Press(root, FailedDeclineButton, now);
+        }
+        return true;
+    }
+    return Press(root, FailedRestartButton, now);
+}
+
+bool AutoplayBot::Press(Engine::SceneObject& root, std::string_view path, double now)
+{
+    Engine::SceneObject* button = AutoplayBotPressable(root, path);
+    if (button == nullptr) {
+        if (_press && _press->button.Get() == root.Find(path)) {
+            _press.reset();
+        }
+        return false;
+    }
+    if (!_press || _press->button.Get() != button) {
+        _press = PendingPress{button, now + _reaction.NextDelay()};
+        return true;
+    }
+    if (now < _press->dueSeconds) {
+        return true;
+    }
+    _press.reset();
+    const Engine::Vec2 centre = button->GetComponent<Engine::RectTransform>()->PixelRect().Center();
+    const Engine::Input& input = Engine::Input::Current();
+    Tools::LogManager::Loggger().Debug("AutoplayBot -> Press -> {0}", button->Name());
+    Tap({centre.x / static_cast<float>(input.ScreenWidth()), centre.y / static_cast<float>(input.ScreenHeight())});
+    return true;
+}
+
+void AutoplayBot::HandleStage(PulpBlitz::Game::ILevelStageItem& stage, double gameNow)
+{
+    // Still waiting for the last throw to land, or still reacting to a new target: the target
+    // is looked at again only when it is time to throw.
+    if (gameNow < _nextThrowGameSeconds || (_aim && gameNow < _aim->dueGameSeconds)) {
+        return;
+    }
+    const std::optional<Sight> sight = ChooseTarget(stage);
+    if (!sight) {
+        _aim.reset();
+        return;
+    }
+    // A new target takes a moment to react to; throwing on at the same one does not.
+    if (sight->enemy != _lastTarget && (!_aim || _aim->enemy != sight->enemy)) {
+        _aim = Aim{sight->enemy, gameNow + _reaction.NextDelay()};
+        return;
+    }
+    _aim.reset();
+    _lastTarget = sight->enemy;
+    _nextThrowGameSeconds = gameNow + ThrowLandingSeconds;
+    ++_throwsCount;
+    Tools::LogManager::Loggger().Debug("AutoplayBot -> Throw -> viewport = ({0}, {1})", sight->viewport.x, sight->viewport.y);
+    Tap(sight->viewport);
+}
+
+std::optional<AutoplayBot::Sight> AutoplayBot::ChooseTarget(PulpBlitz::Game::ILevelStageItem& stage)
+{
+    Engine::Camera* camera = GameCamera();
+    PulpBlitz::Game::LevelStageEnemiesController* enemies = stage.GetEnemiesController();
+    PulpBlitz::Game::PlayerCharacterController* player = _player.Get();
+    if (camera == nullptr || enemies == nullptr || player == nullptr) {
+        return std::nullopt;
+    }
+    const Engine::Vec3 playerPosition = player->GetMoveTransform().Position();
+    _sightings.clear();
+    _sightedEnemies.clear();
+    const int count = enemies->GetCharactersCount(false);
+    for (int i = 0; i < count; ++i) {
+        PulpBlitz::Game::IEnemyCharacterController* enemy = enemies->GetCharacterItem(i);
+        if (enemy == nullptr || !enemy->IsAlive()) {
+            continue;
+        }
+        _sightings.push_back(AutoplayTargetChooser::See(*camera, BodyCentre(*enemy), playerPosition));
+        _sightedEnemies.emplace_back(enemy);
+    }
+    const std::optional<std::size_t> chosen = AutoplayTargetChooser::ChooseNearestVisible(_sightings);
+    if (!chosen) {
+        return std::nullopt;
+    }
+    return Sight{_sightedEnemies[*chosen], _sightings[*chosen].viewport};
+}
+
+Engine::Camera* AutoplayBot::GameCamera() const
+{
+    if (!Tools::CameraManager::HasInstance()) {
+        return nullptr;
+    }
+    Tools::ICameraItem* item = Tools::CameraManager::Instance().GetCamera(Tools::ECameraType::GAME);
+    Engine::Camera* camera = item != nullptr ? item->Camera() : nullptr;
+    return camera != nullptr && camera->IsActiveAndEnabled() ? camera : nullptr;
+}
+
+void AutoplayBot::Tap(Engine::Vec2 viewport)
+{
+    _input.Tap(viewport, _input.Now());
+}
+
+} // namespace Quillmont::Project::Game

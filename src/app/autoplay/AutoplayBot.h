@@ -1,0 +1,121 @@
+#pragma once
+
+#include "app/autoplay/AutoplayReactionTimer.h"
+#include "app/autoplay/AutoplayTargetChooser.h"
+#include "engine/math/Math.h"
+#include "engine/object/Lifetime.h"
+#include "engine/object/Ref.h"
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace Quillmont::Engine {
+class Camera;
+class Runtime;
+class SceneObject;
+class ScriptedInput;
+class World;
+} // namespace Quillmont::Engine
+
+namespace Quillmont::PulpBlitz::Game {
+class GameController;
+class IEnemyCharacterController;
+class ILevelStageItem;
+class LevelsController;
+class PlayerCharacterController;
+class UILevelCompleteScreen;
+class UILevelFailedScreen;
+} // namespace Quillmont::PulpBlitz::Game
+
+namespace Quillmont::Project::Game {
+
+/// Plays the game as a person would, through scripted taps on the same pointer path a finger
+/// takes; it never calls the game to shoot or to press a button. After every frame it looks at
+/// the game and decides:
+///
+/// - a level waiting for its first tap: taps the middle of the screen;
+/// - a stage being fought: picks the living enemy of that stage nearest to the player that it
+///   can see through the game camera (its body centre on screen and in front of the camera),
+///   waits a human reaction delay of game time, taps there, and taps again only once that
+///   throw could have landed (`ThrowLandingSeconds` of game time);
+/// - the level-failed screen: takes the continuation when offered, declines it when it turns
+///   out not to be available, and otherwise restarts;
+/// - the level-complete screen: presses continue.
+///
+/// Buttons are pressed at their on-screen rectangles, only once their screen is fully open
+/// and the button can be pressed, after a reaction delay of real time (the failed screen is
+/// shown with game time stopped). Anything missing (no camera yet, no stage, screens still
+/// animating) simply waits for a later frame. The delays come from the run's seed. Main
+/// thread only.
+class AutoplayBot : public Engine::Lifetime {
+public:
+    /// Game seconds after a throw before the next one, the time a throw takes to land.
+    static constexpr double ThrowLandingSeconds = 0.5;
+    /// Real seconds a continuation is given to start before it is declined.
+    static constexpr double ContinueGiveUpSeconds = 2.0;
+    /// Metres above an enemy's movement node taken as its body centre when it has no puppet.
+    static constexpr float BodyCentreHeight = 0.8f;
+    /// Frames between searches for game pieces not found yet.
+    static constexpr std::int64_t SearchIntervalFrames = 15;
+
+    /// Taps through `input`, which must outlive the bot.
+    AutoplayBot(std::uint64_t seed, Engine::ScriptedInput& input);
+
+    /// Looks at the game after a frame and taps when it is time to.
+    void OnFrame(Engine::Runtime& runtime);
+
+    /// Throws tapped so far.
+    [[nodiscard]] int ThrowsCount() const { return _throwsCount; }
+
+    /// Where the bot aims at `enemy`: the puppet's spine or hips muscle when it has one,
+    /// otherwise `BodyCentreHeight` above its movement node.
+    [[nodiscard]] static Engine::Vec3 BodyCentre(const PulpBlitz::Game::IEnemyCharacterController& enemy);
+
+private:
+    struct PendingPress {
+        Engine::Ref<Engine::SceneObject> button;
+        double dueSeconds = 0.0;
+    };
+    struct Aim {
+        Engine::Ref<PulpBlitz::Game::IEnemyCharacterController> enemy;
+        double dueGameSeconds = 0.0;
+    };
+    struct Sight {
+        Engine::Ref<PulpBlitz::Game::IEnemyCharacterController> enemy;
+        Engine::Vec2 viewport{0.0f};
+    };
+
+    void FindGamePieces(Engine::World& world, std::int64_t frame);
+    /// Handles an open level screen; true when one is open (nothing else is done then).
+    bool HandleScreens(double now);
+    bool HandleFailedScreen(PulpBlitz::Game::UILevelFailedScreen& screen, double now);
+    /// Presses the button at `path` under `root` once it is pressable and its delay is over;
+    /// true while that button is pressable (pressed or waiting for its delay).
+    bool Press(Engine::SceneObject& root, std::string_view path, double now);
+    void HandleStage(PulpBlitz::Game::ILevelStageItem& stage, double gameNow);
+    [[nodiscard]] std::optional<Sight> ChooseTarget(PulpBlitz::Game::ILevelStageItem& stage);
+    [[nodiscard]] Engine::Camera* GameCamera() const;
+    void Tap(Engine::Vec2 viewport);
+
+    Engine::ScriptedInput& _input;
+    AutoplayReactionTimer _reaction;
+    Engine::Ref<PulpBlitz::Game::LevelsController> _levels;
+    Engine::Ref<PulpBlitz::Game::GameController> _game;
+    Engine::Ref<PulpBlitz::Game::PlayerCharacterController> _player;
+    Engine::Ref<PulpBlitz::Game::UILevelCompleteScreen> _completeScreen;
+    Engine::Ref<PulpBlitz::Game::UILevelFailedScreen> _failedScreen;
+    std::int64_t _lastSearchFrame = -SearchIntervalFrames;
+    std::optional<PendingPress> _press;
+    std::optional<double> _startTapDue;
+    std::optional<Aim> _aim;
+    Engine::Ref<PulpBlitz::Game::IEnemyCharacterController> _lastTarget;
+    double _nextThrowGameSeconds = 0.0;
+    std::optional<double> _continuePressedAt;
+    int _throwsCount = 0;
+    std::vector<AutoplaySighting> _sightings;
+    std::vector<Engine::Ref<PulpBlitz::Game::IEnemyCharacterController>> _sightedEnemies;
+};
+
+} // namespace Quillmont::Project::Game

@@ -1,0 +1,60 @@
+#include "app/shell/RunStats.h"
+
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "game/characters/player/PlayerCharacterController.h"
+#include "game/levels/controller/LevelsController.h"
+#include "game/levels/items/ILevelItem.h"
+
+#include <functional>
+
+namespace Quillmont::Project::Game {
+
+namespace {
+
+/// The first `T` on the objects of `scene`, inactive ones included (a player switched off
+/// between levels is still the player).
+template <class T>
+T* RunStatsFindInScene(const Engine::Scene& scene)
+{
+    for (std::size_t i = 0; i < scene.RootCount(); ++i) {
+        if (T* found = scene.GetRoot(i).GetComponentInChildren<T>(true)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void RunStats::Watch(Engine::SceneManager& scenes)
+{
+    scenes.onSceneLoaded.Add(this, [this](Engine::Scene& scene, Engine::ELoadSceneMode) { OnSceneLoaded(scene); });
+}
+
+void RunStats::OnSceneLoaded(Engine::Scene& scene)
+{
+    using namespace PulpBlitz::Game;
+    if (auto* levels = RunStatsFindInScene<LevelsController>(scene); levels != nullptr && levels != _levelsController.Get()) {
+        _levelsController = levels;
+        levels->onLevelItemSet.Add(this, [this](int, ILevelItem* level) { OnLevelItemSet(level); });
+    }
+    if (auto* player = RunStatsFindInScene<PlayerCharacterController>(scene); player != nullptr && player != _player.Get()) {
+        _player = player;
+        player->onDead.Add(this, [this](IDamageableItem&) { ++_deaths; });
+    }
+}
+
+void RunStats::OnLevelItemSet(PulpBlitz::Game::ILevelItem* level)
+{
+    using namespace PulpBlitz::Game;
+    if (level == nullptr) {
+        return;
+    }
+    // Each level instance is new (a restart makes a fresh one), so each is followed once.
+    level->onComplete.Add(this, [this](ILevelItem&) { ++_levelsWon; });
+    level->onFailed.Add(this, [this](ILevelItem&, EGameFailedReason) { ++_levelsLost; });
+}
+
+} // namespace Quillmont::Project::Game

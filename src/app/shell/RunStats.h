@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/object/Lifetime.h"
+#include "engine/object/Ref.h"
+
+namespace Quillmont::Engine {
+class Scene;
+class SceneManager;
+} // namespace Quillmont::Engine
+
+namespace Quillmont::PulpBlitz::Game {
+class ILevelItem;
+class LevelsController;
+class PlayerCharacterController;
+} // namespace Quillmont::PulpBlitz::Game
+
+namespace Quillmont::Project::Game {
+
+/// What a run has played, for the headless summary and `--levels`: levels completed, levels
+/// failed and deaths of the player character. It looks at the game from outside: when a scene
+/// with a levels controller loads, it follows that controller's levels (`onComplete`,
+/// `onFailed`) and the player's `onDead`, so the game itself knows nothing of it. A death that
+/// is continued after counts as a death but not as a lost level. Main thread only.
+class RunStats : public Engine::Lifetime {
+public:
+    /// Follows every scene `scenes` loads from now on. `scenes` must outlive this object or
+    /// stop loading before it goes.
+    void Watch(Engine::SceneManager& scenes);
+    /// Follows the levels controller and player of `scene`, if it has them.
+    void OnSceneLoaded(Engine::Scene& scene);
+
+    [[nodiscard]] int LevelsWon() const { return _levelsWon; }
+    [[nodiscard]] int LevelsLost() const { return _levelsLost; }
+    [[nodiscard]] int Deaths() const { return _deaths; }
+
+private:
+    void OnLevelItemSet(PulpBlitz::Game::ILevelItem* level);
+
+    Engine::Ref<PulpBlitz::Game::LevelsController> _levelsController;
+    Engine::Ref<PulpBlitz::Game::PlayerCharacterController> _player;
+    int _levelsWon = 0;
+    int _levelsLost = 0;
+    int _deaths = 0;
+};
+
+} // namespace Quillmont::Project::Game

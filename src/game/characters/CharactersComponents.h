@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Quillmont::Engine {
+class ComponentRegistry;
+}
+
+namespace Quillmont::PulpBlitz::Game {
+
+/// Registers the content kinds of the puppet characters, the ragdoll bodies and the enemies.
+void RegisterCharactersComponents(Engine::ComponentRegistry& registry);
+
+} // namespace Quillmont::PulpBlitz::Game

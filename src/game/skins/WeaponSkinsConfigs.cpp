@@ -1,0 +1,53 @@
+#include "game/skins/WeaponSkinsConfigs.h"
+
+#include "engine/asset/Archive.h"
+
+#include <algorithm>
+
+namespace Quillmont::PulpBlitz::Game {
+
+const WeaponSkinConfig* WeaponSkinsConfigs::GetItemConfig(EWeaponSkinId id) const
+{
+    const auto found = std::find_if(_configsDictionary.begin(), _configsDictionary.end(),
+        [id](const auto& entry) { return entry.first == id; });
+    return found != _configsDictionary.end() ? &found->second : nullptr;
+}
+
+const WeaponSkinConfig* WeaponSkinsConfigs::GetItemConfig(int index) const
+{
+    if (index < 0 || index >= ItemsCount()) {
+        return nullptr;
+    }
+    return &_configsDictionary[static_cast<std::size_t>(index)].second;
+}
+
+void WeaponSkinsConfigs::SetItemConfig(WeaponSkinConfig config)
+{
+    const EWeaponSkinId id = config.SkinId();
+    const auto found = std::find_if(_configsDictionary.begin(), _configsDictionary.end(),
+        [id](const auto& entry) { return entry.first == id; });
+    if (found != _configsDictionary.end()) {
+        found->second = std::move(config);
+    } else {
+        _configsDictionary.emplace_back(id, std::move(config));
+    }
+}
+
+void WeaponSkinsConfigs::Visit(Engine::Archive& archive)
+{
+    archive.Field("configsDictionary", _configsDictionary);
+}
+
+void WeaponSkinsConfigs::AdoptIds(EWeaponId weaponId)
+{
+    for (auto& [id, config] : _configsDictionary) {
+        if (config.SkinId() == EWeaponSkinId::NONE) {
+            config.SetSkinId(id);
+        }
+        if (config.WeaponId() == EWeaponId::NONE) {
+            config.SetWeaponId(weaponId);
+        }
+    }
+}
+
+} // namespace Quillmont::PulpBlitz::Game

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game/skins/WeaponSkinConfig.h"
+
+#include <utility>
+#include <vector>
+
+namespace Quillmont::PulpBlitz::Game {
+
+/// One weapon's catalogue of skins, in authored order (the catalogue order):
+/// {"configsDictionary": {"KNIFE_DEFAULT": {...}, "KNIFE_FORK": {...}}}.
+class WeaponSkinsConfigs {
+public:
+    [[nodiscard]] int ItemsCount() const { return static_cast<int>(_configsDictionary.size()); }
+    /// The entry of `id`, or nullptr.
+    [[nodiscard]] const WeaponSkinConfig* GetItemConfig(EWeaponSkinId id) const;
+    /// The entry at `index` in catalogue order, or nullptr outside 0 … ItemsCount - 1.
+    [[nodiscard]] const WeaponSkinConfig* GetItemConfig(int index) const;
+    /// Appends or replaces the entry of `config.SkinId()` (catalogues built in code, tests).
+    void SetItemConfig(WeaponSkinConfig config);
+
+    /// Reading fills each entry's missing `skinId` from its key and `weaponId` from `weaponId`.
+    void Visit(Engine::Archive& archive);
+    void AdoptIds(EWeaponId weaponId);
+
+private:
+    std::vector<std::pair<EWeaponSkinId, WeaponSkinConfig>> _configsDictionary;
+};
+
+} // namespace Quillmont::PulpBlitz::Game

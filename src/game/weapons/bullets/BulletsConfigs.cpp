@@ -1,0 +1,42 @@
+#include "game/weapons/bullets/BulletsConfigs.h"
+
+#include "engine/asset/Archive.h"
+
+#include <string>
+#include <utility>
+
+namespace Quillmont::PulpBlitz::Game {
+
+const IBulletConfig* BulletsConfigs::GetItemConfig(EBulletId id) const
+{
+    const auto found = _configsDictionary.find(id);
+    return found != _configsDictionary.end() ? &found->second : nullptr;
+}
+
+void BulletsConfigs::SetItemConfig(EBulletId id, BulletConfig config)
+{
+    config.SetItemId(id);
+    _configsDictionary.insert_or_assign(id, std::move(config));
+}
+
+void BulletsConfigs::Visit(Engine::Archive& archive)
+{
+    Asset::Visit(archive);
+    archive.Field("configsDictionary", _configsDictionary);
+    if (!archive.IsReading()) {
+        return;
+    }
+    for (auto& [id, config] : _configsDictionary) {
+        if (config.GetItemId() == EBulletId::NONE) {
+            config.SetItemId(id);
+        } else if (config.GetItemId() != id) {
+            std::string reason = "itemId ";
+            reason += Engine::EnumNameOrNumber(config.GetItemId());
+            reason += " does not match its key ";
+            reason += Engine::EnumNameOrNumber(id);
+            archive.ErrorAt("configsDictionary", std::move(reason));
+        }
+    }
+}
+
+} // namespace Quillmont::PulpBlitz::Game

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "game/weapons/guns/BaseGunWeaponItem.h"
+
+namespace Quillmont::PulpBlitz::Game {
+
+/// The gun item class of the fireball launcher; it only marks which kind of gun a template is.
+class FireballsGunWeaponItem : public BaseGunWeaponItem {};
+
+} // namespace Quillmont::PulpBlitz::Game

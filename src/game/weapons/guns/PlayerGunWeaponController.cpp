@@ -1,0 +1,126 @@
+#include "game/weapons/guns/PlayerGunWeaponController.h"
+
+#include "core/cameras/CameraManager.h"
+#include "core/cameras/ICameraItem.h"
+#include "engine/di/Container.h"
+#include "engine/object/Lifetime.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Camera.h"
+#include "game/skins/IPlayerWeaponsSkinsDataController.h"
+#include "game/weapons/bullets/BulletCollisions.h"
+#include "game/weapons/bullets/RaycastHitsPool.h"
+#include "game/weapons/guns/IGunWeaponItem.h"
+#include "ui/controls/UIGameClickControls.h"
+
+namespace Quillmont::PulpBlitz::Game {
+
+void PlayerGunWeaponController::Inject(Engine::Di::Resolver& resolver)
+{
+    BaseGunWeaponController::Inject(resolver);
+    Initialize(resolver.Get<UIGameClickControls>());
+    Initialize(resolver.Get<IPlayerWeaponsSkinsDataController>());
+}
+
+void PlayerGunWeaponController::Initialize(UIGameClickControls& gameClickControls)
+{
+    _gameClickControls = &gameClickControls;
+    gameClickControls.onPointerDown.Remove(this, &PlayerGunWeaponController::OnClick);
+    gameClickControls.onPointerDown.Add(this, &PlayerGunWeaponController::OnClick);
+}
+
+void PlayerGunWeaponController::Initialize(IPlayerWeaponsSkinsDataController& skinsDataController)
+{
+    _playerWeaponsSkinsDataController = &skinsDataController;
+    // The container owns the data controller; its life token tells whether it is still there
+    // when this component goes.
+    if (const auto* life = dynamic_cast<const Engine::Lifetime*>(&skinsDataController)) {
+        _skinsDataLife = life->LifeToken();
+        _watchesSkinsDataLife = true;
+    }
+    skinsDataController.onSetSelectedSkin.Remove(this, &PlayerGunWeaponController::OnSetSelectedSkin);
+    skinsDataController.onSetSelectedSkin.Add(this, &PlayerGunWeaponController::OnSetSelectedSkin);
+}
+
+void PlayerGunWeaponController::Restart(bool full)
+{
+    if (full) {
+        SetWeaponItem(GetDefaultWeaponId(), GetDefaultSkinId());
+    }
+    BaseGunWeaponController::Restart(full);
+}
+
+void PlayerGunWeaponController::SetWeaponItem(EWeaponId weaponId, EWeaponSkinId skinId)
+{
+    if (skinId == EWeaponSkinId::NONE && _playerWeaponsSkinsDataController != nullptr) {
+        skinId = _playerWeaponsSkinsDataController->GetSelectedSkin(weaponId);
+    }
+    BaseGunWeaponController::SetWeaponItem(weaponId, skinId);
+}
+
+void PlayerGunWeaponController::OnSetSelectedSkin(EWeaponId weaponId, EWeaponSkinId skinId)
+{
+    SetWeaponItem(weaponId, skinId);
+}
+
+void PlayerGunWeaponController::OnClick(Engine::Vec2 viewportPosition)
+{
+    if (!IsActive()) {
+        return;
+    }
+    Engine::Camera* camera = GetGameCamera();
+    if (camera == nullptr) {
+        return;
+    }
+    CheckClick(camera->ViewportPointToRay(Engine::Vec3(viewportPosition, 0.0f)));
+}
+
+void PlayerGunWeaponController::CheckClick(const Engine::Ray& ray)
+{
+    IGunWeaponItem* item = GetCurrentWeaponItem();
+    if (item == nullptr || !item->IsReadyToFire()) {
+        return;
+    }
+    RaycastHitsPool::Lease hits;
+    const int count = item->CheckBulletCollisions(ray, Engine::PhysicsWorld::INFINITE_DISTANCE, hits.Hits());
+    if (count > 0) {
+        const Engine::RaycastHit aim = GetNearestHit(ray.origin, hits.Hits(), count);
+        Fire(aim, ray);
+    }
+}
+
+const Engine::RaycastHit& PlayerGunWeaponController::GetNearestHit(const Engine::Vec3& /*position*/,
+    std::span<const Engine::RaycastHit> hits, int hitCount) const
+{
+    const int nearest = BulletCollisions::GetClosestHit(Engine::Ray{}, hits, hitCount);
+    return hits[static_cast<std::size_t>(nearest < 0 ? 0 : nearest)];
+}
+
+void PlayerGunWeaponController::Start()
+{
+    GetGameCamera();
+}
+
+void PlayerGunWeaponController::OnDestroy()
+{
+    if (UIGameClickControls* controls = _gameClickControls.Get()) {
+        controls->onPointerDown.Remove(this, &PlayerGunWeaponController::OnClick);
+    }
+    // A data controller that cannot tell whether it still exists is left alone: the event skips
+    // handlers of destroyed components anyway.
+    if (_playerWeaponsSkinsDataController != nullptr && _watchesSkinsDataLife && !_skinsDataLife.expired()) {
+        _playerWeaponsSkinsDataController->onSetSelectedSkin.Remove(this, &PlayerGunWeaponController::OnSetSelectedSkin);
+    }
+    _playerWeaponsSkinsDataController = nullptr;
+}
+
+Engine::Camera* PlayerGunWeaponController::GetGameCamera()
+{
+    // Looked up again while missing: the camera may register after this component started.
+    if (!_gameCamera) {
+        _gameCamera = Engine::Ref<Tools::ICameraItem>(Tools::CameraManager::Instance().GetCamera(Tools::ECameraType::GAME));
+    }
+    const Tools::ICameraItem* item = _gameCamera.Get();
+    return item != nullptr ? item->Camera() : nullptr;
+}
+
+} // namespace Quillmont::PulpBlitz::Game

@@ -1,0 +1,182 @@
+// The bot playing the real game in-process, with a stand-in for the weapon: a throw kills the
+// living enemy of the active stage under the tapped point, heard where a weapon hears it (the
+// game's click controls). So the bot's whole loop shows: starting levels, aiming where the
+// enemies are on screen, leaving the level-complete screen and restarting after a death.
+#include "app/autoplay/AutoplayBot.h"
+#include "app/autoplay/AutoplayTargetChooser.h"
+#include "app/shell/Application.h"
+#include "app/shell/LaunchOptions.h"
+#include "core/cameras/CameraManager.h"
+#include "engine/object/Lifetime.h"
+#include "engine/render/Camera.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/World.h"
+#include "game/characters/enemies/IEnemyCharacterController.h"
+#include "game/characters/enemies/LevelStageEnemiesController.h"
+#include "game/characters/player/PlayerCharacterController.h"
+#include "game/levels/controller/LevelsController.h"
+#include "game/levels/items/ILevelItem.h"
+#include "game/levels/stages/ILevelStageItem.h"
+#include "ui/controls/UIGameClickControls.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+namespace Quillmont::Project::Game::Testing {
+
+using namespace PulpBlitz::Game;
+
+/// Kills what a tap lands on; optionally kills the player once, in the first stage of the
+/// level with index `killPlayerInLevel`.
+class AutoplayBotGameArm : public Engine::Lifetime {
+public:
+    /// Viewport units a tap may land from an enemy's body centre and still hit it.
+    static constexpr float HitRadius = 0.03f;
+
+    int hits = 0;
+    int misses = 0;
+    int killPlayerInLevel = -1;
+    bool playerKilled = false;
+    /// The lowest time scale seen at the end of a frame.
+    float lowestTimeScale = 1.0f;
+
+    bool OnFrame(Engine::Runtime& runtime)
+    {
+        Engine::World& world = runtime.GetWorld();
+        lowestTimeScale = std::min(lowestTimeScale, runtime.GetTime().TimeScale());
+        if (!_controls) {
+            _controls = world.FindFirst<UIGameClickControls>();
+            if (UIGameClickControls* controls = _controls.Get()) {
+                controls->onPointerDown.Add(this, [this](Engine::Vec2 viewport) { OnTap(viewport); });
+            }
+        }
+        if (!_levels) {
+            _levels = world.FindFirst<LevelsController>();
+            _player = world.FindFirst<PlayerCharacterController>();
+        }
+        ILevelStageItem* stage = ActiveStage();
+        // The tap that starts a level reaches the controls after the player has switched the
+        // level on: it is no throw.
+        _fighting = stage != nullptr;
+        PlayerCharacterController* player = _player.Get();
+        if (stage != nullptr && player != nullptr && !playerKilled && _levels->GetCurrentLevelIndex() == killPlayerInLevel
+            && player->IsActive() && player->IsAlive()) {
+            playerKilled = true;
+            player->AddDamage(1.0e6f);
+        }
+        return true;
+    }
+
+private:
+    [[nodiscard]] ILevelStageItem* ActiveStage() const
+    {
+        LevelsController* levels = _levels.Get();
+        ILevelItem* level = levels != nullptr ? levels->GetCurrentLevelItem() : nullptr;
+        ILevelStageItem* stage = level != nullptr ? level->GetCurrentStageItem() : nullptr;
+        return stage != nullptr && stage->IsActive() && !stage->IsComplete() ? stage : nullptr;
+    }
+
+    void OnTap(Engine::Vec2 viewport)
+    {
+        ILevelStageItem* stage = ActiveStage();
+        PlayerCharacterController* player = _player.Get();
+        Tools::ICameraItem* item = Tools::CameraManager::Instance().GetCamera(Tools::ECameraType::GAME);
+        if (!_fighting || stage == nullptr || player == nullptr || item == nullptr || item->Camera() == nullptr) {
+            return;
+        }
+        LevelStageEnemiesController* enemies = stage->GetEnemiesController();
+        for (int i = 0; enemies != nullptr && i < enemies->GetCharactersCount(false); ++i) {
+            IEnemyCharacterController* enemy = enemies->GetCharacterItem(i);
+            if (enemy == nullptr || !enemy->IsAlive()) {
+                continue;
+            }
+            const AutoplaySighting seen = AutoplayTargetChooser::See(*item->Camera(), AutoplayBot::BodyCentre(*enemy),
+                player->GetMoveTransform().Position());
+            if (glm::length(seen.viewport - viewport) <= HitRadius) {
+                ++hits;
+                enemy->AddDamage(1.0e6f);
+                return;
+            }
+        }
+        ++misses;
+    }
+
+    Engine::Ref<UIGameClickControls> _controls;
+    Engine::Ref<LevelsController> _levels;
+    Engine::Ref<PlayerCharacterController> _player;
+    bool _fighting = false;
+};
+
+namespace {
+
+LaunchOptions AutoplayBotGameOptions(const std::string& name, int levels)
+{
+    const auto dir = std::filesystem::temp_directory_path() / ("pulpblitz-autoplay-" + name + "-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    LaunchOptions options;
+    options.headless = true;
+    options.autoplay = true;
+    options.levels = levels;
+    options.seed = 3;
+    options.dataDirectory = dir.string();
+    options.logLevel = "error";
+    options.frames = 60 * 60 * 10;
+    return options;
+}
+
+TEST(AutoplayBotGame, TheBotStartsLevelsHitsWhatItAimsAtAndLeavesTheCompleteScreen)
+{
+    AutoplayBotGameArm arm;
+    Application application(AutoplayBotGameOptions("win", 3));
+    application.SetFrameObserver([&arm](Engine::Runtime& runtime) { return arm.OnFrame(runtime); });
+    ASSERT_EQ(application.Run(), 0);
+    EXPECT_EQ(application.Summary().levelsWon, 3);
+    EXPECT_EQ(application.Summary().levelsLost, 0);
+    EXPECT_GT(arm.hits, 0);
+    EXPECT_EQ(arm.misses, 0) << "every throw was at an enemy on screen";
+    EXPECT_LT(application.Summary().frames, 60 * 60 * 10) << "--levels ended the run";
+    // The player's jumps into stages with enemies left run through the scene's slow motion.
+    EXPECT_LT(arm.lowestTimeScale, 1.0f);
+    EXPECT_GT(arm.lowestTimeScale, 0.0f);
+}
+
+TEST(AutoplayBotGame, AfterADeathWithoutAContinuationOnOfferTheBotRestartsTheLevel)
+{
+    AutoplayBotGameArm arm;
+    arm.killPlayerInLevel = 1;
+    Application application(AutoplayBotGameOptions("restart", 2));
+    application.SetFrameObserver([&arm](Engine::Runtime& runtime) { return arm.OnFrame(runtime); });
+    ASSERT_EQ(application.Run(), 0);
+    EXPECT_TRUE(arm.playerKilled);
+    EXPECT_EQ(application.Summary().deaths, 1);
+    EXPECT_EQ(application.Summary().levelsLost, 1) << "no ads, so no continuation: the level fails";
+    EXPECT_EQ(application.Summary().levelsWon, 2) << "the restarted level was won";
+}
+
+TEST(AutoplayBotGame, TheSameSeedPlaysTheSameRunAgainInTheSameProcess)
+{
+    RunSummary summaries[2];
+    int hits[2] = {0, 0};
+    for (int i = 0; i < 2; ++i) {
+        AutoplayBotGameArm arm;
+        arm.killPlayerInLevel = 0;
+        Application application(AutoplayBotGameOptions("repeat", 2));
+        application.SetFrameObserver([&arm](Engine::Runtime& runtime) { return arm.OnFrame(runtime); });
+        ASSERT_EQ(application.Run(), 0);
+        summaries[i] = application.Summary();
+        hits[i] = arm.hits;
+    }
+    EXPECT_EQ(summaries[0].frames, summaries[1].frames);
+    EXPECT_EQ(summaries[0].simulatedSeconds, summaries[1].simulatedSeconds);
+    EXPECT_EQ(summaries[0].levelsWon, summaries[1].levelsWon);
+    EXPECT_EQ(summaries[0].levelsLost, summaries[1].levelsLost);
+    EXPECT_EQ(summaries[0].deaths, summaries[1].deaths);
+    EXPECT_EQ(hits[0], hits[1]);
+}
+
+} // namespace
+} // namespace Quillmont::Project::Game::Testing

@@ -65,13 +65,23 @@ std::vector<float> ClipSynth::Render(const SynthRecipe& recipe)
         const double f1 = layer.frequencyEnd.value_or(layer.frequency);
         const double lowpass = layer.lowpass > 0.0f ? 1.0 - std::exp(-2.0 * std::numbers::pi * layer.lowpass / rate) : 1.0;
         std::uint32_t noise = layer.seed != 0 ? layer.seed : 1u;
+        // An exponential sweep between positive pitches multiplies by the same factor every
+        // sample; stepping it saves a pow per sample, which made clip loading a visible share
+        // of a short headless run. Other sweeps keep the direct formula.
+        const bool steppedSweep = layer.sweep != EPitchSweep::LINEAR && f0 > 0.0 && f1 > 0.0 && count > 1;
+        const double sweepFactor = steppedSweep ? std::pow(f1 / f0, 1.0 / static_cast<double>(count - 1)) : 1.0;
+        double steppedFrequency = f0;
         double phase = 0.0;
         double filtered = 0.0;
         for (std::size_t i = 0; i < count; ++i) {
             const double t = static_cast<double>(i) / rate;
             const double progress = count > 1 ? static_cast<double>(i) / static_cast<double>(count - 1) : 0.0;
-            const double frequency = layer.sweep == EPitchSweep::LINEAR ? f0 + (f1 - f0) * progress
-                                                                         : f0 * std::pow(f1 / f0, progress);
+            double frequency = steppedFrequency;
+            if (steppedSweep) {
+                steppedFrequency *= sweepFactor;
+            } else {
+                frequency = layer.sweep == EPitchSweep::LINEAR ? f0 + (f1 - f0) * progress : f0 * std::pow(f1 / f0, progress);
+            }
             double sample = Oscillator(layer.wave, phase, layer.duty, noise);
             phase += frequency / rate;
             phase -= std::floor(phase);

@@ -95,14 +95,41 @@ void Transform::LookAt(const Vec3& worldPoint, const Vec3& up)
     SetRotation(LookRotation(worldPoint - Position(), up));
 }
 
+namespace {
+
+// Translation * rotation * scale written out: the columns are the scaled rotation axes and the
+// position, without the two full 4x4 products the general form costs on every bone write.
+Mat4 TransformComposeLocal(const Vec3& position, const Quat& rotation, const Vec3& scale)
+{
+    const glm::mat3 axes = glm::mat3_cast(rotation);
+    return Mat4(Vec4(axes[0] * scale.x, 0.0f), Vec4(axes[1] * scale.y, 0.0f), Vec4(axes[2] * scale.z, 0.0f), Vec4(position, 1.0f));
+}
+
+// Product of two affine matrices (bottom row 0 0 0 1), which every pose in the graph is:
+// a quarter fewer multiplications than the general product and the same result.
+Mat4 TransformAffineProduct(const Mat4& a, const Mat4& b)
+{
+    const Vec3 a0(a[0]);
+    const Vec3 a1(a[1]);
+    const Vec3 a2(a[2]);
+    const Vec3 a3(a[3]);
+    Mat4 result;
+    for (int i = 0; i < 3; ++i) {
+        result[i] = Vec4(a0 * b[i].x + a1 * b[i].y + a2 * b[i].z, 0.0f);
+    }
+    result[3] = Vec4(a0 * b[3].x + a1 * b[3].y + a2 * b[3].z + a3, 1.0f);
+    return result;
+}
+
+} // namespace
+
 const Mat4& Transform::LocalToWorld() const
 {
     if (_worldDirty) {
-        Mat4 local = glm::translate(Mat4(1.0f), _localPosition) * glm::mat4_cast(_localRotation)
-            * glm::scale(Mat4(1.0f), _localScale);
+        const Mat4 local = TransformComposeLocal(_localPosition, _localRotation, _localScale);
         const Transform* parent = Parent();
         if (parent) {
-            _localToWorld = parent->LocalToWorld() * local;
+            _localToWorld = TransformAffineProduct(parent->LocalToWorld(), local);
             _worldRotation = glm::normalize(parent->_worldRotation * _localRotation);
             _worldStamp = std::max(_localStamp, parent->_worldStamp);
         } else {

@@ -98,6 +98,30 @@ TEST(ClipSynthTest, PitchSweepChangesTheFrequencyOverTheLayer)
     EXPECT_NEAR(late, 2 * 78, 6);
 }
 
+// Exponential sweeps are stepped by a constant factor per sample; the pitch must still land on
+// the right curve at both ends of the layer, rising or falling.
+TEST(ClipSynthTest, ExponentialSweepFollowsTheCurveBothWays)
+{
+    struct SweepCase {
+        const char* json;
+        int early; // zero crossings in the first 0.1 s
+        int late;  // zero crossings in the last 0.1 s
+    };
+    const SweepCase cases[] = {
+        // 200 * 4^t Hz: about 21.5 cycles in the first tenth, 74.7 in the last.
+        {R"({"duration": 1.0, "layers": [{"wave": "sine", "frequency": 200, "frequencyEnd": 800, "amplitude": 0.5}]})", 43, 149},
+        // 800 * 4^-t Hz: the same tenths, mirrored.
+        {R"({"duration": 1.0, "layers": [{"wave": "sine", "frequency": 800, "frequencyEnd": 200, "amplitude": 0.5}]})", 149, 43},
+    };
+    for (const SweepCase& c : cases) {
+        const ClipSynth::Result result = Synth(c.json);
+        ASSERT_NE(result.clip, nullptr) << c.json;
+        const std::vector<float>& s = result.clip->Samples();
+        EXPECT_NEAR(ZeroCrossings(s, 0, 4410), c.early, 3) << c.json;
+        EXPECT_NEAR(ZeroCrossings(s, s.size() - 4410, s.size()), c.late, 3) << c.json;
+    }
+}
+
 TEST(ClipSynthTest, SameRecipeGivesTheSameSamples)
 {
     const char* recipe = R"({"duration": 0.1, "layers": [{"wave": "noise", "seed": 7, "lowpass": 2000}]})";

@@ -12,29 +12,8 @@ namespace {
 
 using Testing::PuppetCharacter;
 using Testing::PuppetFixture;
+using Testing::PuppetTestWalker;
 
-/// Moves its node along `velocity` in every physics step, as character movers do, and turns
-/// one bone in `Update`, as an animator would.
-class KinematicPinTestWalker : public Component {
-public:
-    Vec3 velocity{0.0f};
-    SceneObject* swingBone = nullptr;
-    float swingDegreesPerSecond = 0.0f;
-    float angle = 0.0f;
-
-    void FixedUpdate() override
-    {
-        Transform& t = GetTransform();
-        t.SetPosition(t.Position() + velocity * Time::Current().DeltaTime());
-    }
-    void Update() override
-    {
-        if (swingBone != nullptr) {
-            angle += swingDegreesPerSecond * Time::Current().DeltaTime();
-            swingBone->GetTransform().SetLocalEulerAngles(Vec3(40.0f * std::sin(glm::radians(angle)), 0.0f, 0.0f));
-        }
-    }
-};
 
 class KinematicPinTest : public PuppetFixture {
 protected:
@@ -74,10 +53,11 @@ TEST_F(KinematicPinTest, AFullyPinnedPuppetIsKinematicOnItsAnimatedPoseAndQuerie
 {
     Ground();
     const PuppetCharacter c = MakeCharacter(Vec3(0.0f));
-    auto& walker = c.root->AddComponent<KinematicPinTestWalker>();
+    auto& walker = c.root->AddComponent<PuppetTestWalker>();
     walker.velocity = Vec3(0.0f, 0.0f, 1.5f);
     walker.swingBone = &c.Bone("UpperArmR");
     walker.swingDegreesPerSecond = 180.0f;
+    walker.swingPose = [](float degrees) { return 40.0f * std::sin(glm::radians(degrees)); };
     RunSeconds(1.0f);
     // The muscles take the pose the bones had in the last frame: hold the swing for one.
     walker.swingDegreesPerSecond = 0.0f;
@@ -118,7 +98,7 @@ TEST_F(KinematicPinTest, AnythingThatCouldMakeThePuppetDeviateMakesItSimulatedAt
         SCOPED_TRACE(test.name);
         const PuppetCharacter c = MakeCharacter(Vec3(0.0f));
         c.behaviour->SetCanGetUp(false);
-        c.root->AddComponent<KinematicPinTestWalker>().velocity = Vec3(0.0f, 0.0f, 1.5f);
+        c.root->AddComponent<PuppetTestWalker>().velocity = Vec3(0.0f, 0.0f, 1.5f);
         RunSeconds(0.6f);
         ExpectMusclesKinematic(c, true);
         test.act(c);

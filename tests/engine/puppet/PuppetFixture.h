@@ -14,10 +14,12 @@
 #include "engine/puppet/PuppetMaster.h"
 #include "engine/puppet/PuppetSystem.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/time/Time.h"
 
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -64,6 +66,31 @@ struct PuppetCharacter {
 
 /// A headless engine with physics (the project's layers), animation and the puppet system;
 /// one 0.02 s physics step per frame.
+/// Moves its node along `velocity` in every physics step, as character movers do, and turns one
+/// bone in `Update`, as an animator would: `angle` grows at `swingDegreesPerSecond` and `swingPose`
+/// turns it into the bone's local x rotation (degrees).
+class PuppetTestWalker : public Component {
+public:
+    Vec3 velocity{0.0f};
+    SceneObject* swingBone = nullptr;
+    float swingDegreesPerSecond = 0.0f;
+    float angle = 0.0f;
+    std::function<float(float)> swingPose = [](float degrees) { return degrees; };
+
+    void FixedUpdate() override
+    {
+        Transform& t = GetTransform();
+        t.SetPosition(t.Position() + velocity * Time::Current().DeltaTime());
+    }
+    void Update() override
+    {
+        if (swingBone != nullptr) {
+            angle += swingDegreesPerSecond * Time::Current().DeltaTime();
+            swingBone->GetTransform().SetLocalEulerAngles(Vec3(swingPose(angle), 0.0f, 0.0f));
+        }
+    }
+};
+
 class PuppetFixture : public EngineFixture {
 protected:
     static constexpr float STEP = 0.02f;

@@ -7,29 +7,8 @@ namespace {
 
 using Testing::PuppetCharacter;
 using Testing::PuppetFixture;
+using Testing::PuppetTestWalker;
 
-/// Walks its node along `velocity` in every physics step, as character movers do, and swings
-/// one bone in `Update`, as an animator would.
-class PuppetPinTestWalker : public Component {
-public:
-    Vec3 velocity{0.0f};
-    SceneObject* swingBone = nullptr;
-    float swingDegreesPerSecond = 0.0f;
-    float angle = 0.0f;
-
-    void FixedUpdate() override
-    {
-        Transform& t = GetTransform();
-        t.SetPosition(t.Position() + velocity * Time::Current().DeltaTime());
-    }
-    void Update() override
-    {
-        if (swingBone != nullptr) {
-            angle = std::min(angle + swingDegreesPerSecond * Time::Current().DeltaTime(), 60.0f);
-            swingBone->GetTransform().SetLocalEulerAngles(Vec3(angle, 0.0f, 0.0f));
-        }
-    }
-};
 
 class PuppetPinTest : public PuppetFixture {
 protected:
@@ -71,10 +50,11 @@ TEST_F(PuppetPinTest, APinnedPuppetFollowsItsCharacterAndItsAnimatedBones)
 {
     Ground();
     const PuppetCharacter c = MakeCharacter(Vec3(0.0f));
-    auto& walker = c.root->AddComponent<PuppetPinTestWalker>();
+    auto& walker = c.root->AddComponent<PuppetTestWalker>();
     walker.velocity = Vec3(0.0f, 0.0f, 1.5f);
     walker.swingBone = &c.Bone("UpperArmR");
     walker.swingDegreesPerSecond = 90.0f;
+    walker.swingPose = [](float degrees) { return std::min(degrees, 60.0f); };
     RunSeconds(2.0f);
     EXPECT_NEAR(c.root->GetTransform().Position().z, 3.0f, 0.05f);
     EXPECT_LT(WorstPinError(c), 0.05f);

@@ -6,7 +6,7 @@
 #include "app/installers/LoadingInstaller.h"
 #include "app/installers/ProjectInstaller.h"
 #include "core/cameras/CameraItem.h"
-#include "core/cameras/GameCameraItem.h"
+#include "game/cameras/GameCameraItem.h"
 #include "core/cameras/PointFollower.h"
 #include "core/pools/BaseSimplePoolItem.h"
 #include "app/showcase/ShowcaseClickCounter.h"
@@ -38,7 +38,7 @@
 #include "game/installers/GameConfigsInstaller.h"
 #include "game/installers/GamePlayerInstaller.h"
 #include "game/installers/GameSceneInstaller.h"
-#include "game/installers/GameUISceneInstaller.h"
+#include "ui/installers/GameUISceneInstaller.h"
 #include "game/levels/dev/DevGameController.h"
 #include "game/levels/dev/DevLevelsController.h"
 #include "game/levels/game/GameController.h"
@@ -86,7 +86,7 @@
 #include "services/settings/VibrationInstaller.h"
 #include "ui/controls/UIGameClickControls.h"
 #include "ui/controls/UIGameSwipeControls.h"
-#include "ui/helpers/AnimatorCallbacksInvoker.h"
+#include "core/animation/AnimatorCallbacksInvoker.h"
 #include "ui/helpers/ParticleSystemInvoker.h"
 #include "ui/helpers/UITextSprites.h"
 #include "ui/loading/UILoadingScreen.h"
@@ -146,7 +146,7 @@ void RegisterComponents(Engine::ComponentRegistry& registry)
     registry.Register<PulpBlitz::Game::VibrationInstaller>();
     registry.Register<PulpBlitz::Game::SoundsControllerSceneObject>();
     registry.Register<Tools::CameraItem>();
-    registry.Register<Tools::GameCameraItem>();
+    registry.Register<PulpBlitz::Game::GameCameraItem>();
     registry.Register<Tools::PointFollower>();
     registry.Register<Tools::BaseSimplePoolItem>();
     registry.Register<UILoadingScreen>();

@@ -7,7 +7,7 @@
 #include "game/characters/enemies/EnemyCharacterMoveController.h"
 #include "game/characters/enemies/LevelStageEnemiesController.h"
 #include "game/levels/items/zones/BaseInteractiveZone.h"
-#include "ui/helpers/AnimatorCallbacksInvoker.h"
+#include "core/animation/AnimatorCallbacksInvoker.h"
 
 #include <string>
 #include <vector>

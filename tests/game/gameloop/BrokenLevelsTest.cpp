@@ -4,7 +4,7 @@
 #include "GameLoopFixture.h"
 
 #include "engine/ui/Text.h"
-#include "ui/screens/framework/UIMessageTexts.h"
+#include "game/levels/game/MessageTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +60,7 @@ TEST_F(BrokenLevelsTest, ABrokenAndAMissingLevelAreNamedInTheLogAndTheNextPlayab
 
     GameScript script;
     bool toldThePlayer = false;
-    script.Always([&](GameProbe& game) { toldThePlayer = toldThePlayer || PopupSays(game, UIMessageTexts::SomethingWentWrong); });
+    script.Always([&](GameProbe& game) { toldThePlayer = toldThePlayer || PopupSays(game, MessageTexts::SomethingWentWrong); });
     script.Then("a playable level", [](GameProbe& game) { return game.LevelReady() && game.IsClosed<UILevelInfoScreen>(); },
         [](GameProbe& game) {
             EXPECT_EQ(game.LevelIndex(), 3);

@@ -5,7 +5,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "ui/helpers/AnimatorCallbacksInvoker.h"
+#include "core/animation/AnimatorCallbacksInvoker.h"
 #include "ui/helpers/MaskableGraphicExtenstions.h"
 #include "ui/helpers/TweenExtensions.h"
 #include "ui/helpers/UITextSprites.h"

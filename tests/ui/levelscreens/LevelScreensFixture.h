@@ -23,7 +23,7 @@
 #include "game/levels/items/ILevelItem.h"
 #include "game/levels/stages/ILevelStageItem.h"
 #include "services/settings/VibrationController.h"
-#include "ui/screens/level/IGameLevelRestarter.h"
+#include "game/levels/game/IGameLevelRestarter.h"
 #include "ui/screens/level/IRewardedAdsController.h"
 #include "ui/screens/level/UIBaseLevelCompleteRewardsPanel.h"
 

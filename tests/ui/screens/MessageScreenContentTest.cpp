@@ -4,7 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/screens/framework/UIMessagePopupScreen.h"
-#include "ui/screens/framework/UIMessageTexts.h"
+#include "game/levels/game/MessageTexts.h"
 
 #include <algorithm>
 
@@ -45,7 +45,7 @@ TEST_F(MessageScreenContentTest, BothTemplatesShowTheLongerMessageReadablyInTheP
         EXPECT_EQ(screen->ScreenState(), EScreenState::CLOSE);
         EXPECT_FALSE(root.ActiveSelf()) << "hidden until asked";
 
-        screen->DoShow(std::string(UIMessageTexts::VideoIsNotAvailableNow), false, nullptr);
+        screen->DoShow(std::string(MessageTexts::VideoIsNotAvailableNow), false, nullptr);
         RunSeconds(0.6f);
         ASSERT_EQ(screen->ScreenState(), EScreenState::OPEN);
 
@@ -79,7 +79,7 @@ TEST_F(MessageScreenContentTest, ThePopupTemplateHidesItselfAndLetsTouchesBeside
 {
     Engine::SceneObject& root = SpawnContent("UI/Screens/MessagePopupScreen");
     auto& popup = *root.GetComponent<UIMessagePopupScreen>();
-    popup.DoShow(std::string(UIMessageTexts::SomethingWentWrong), false, nullptr);
+    popup.DoShow(std::string(MessageTexts::SomethingWentWrong), false, nullptr);
     RunSeconds(0.5f);
     EXPECT_EQ(popup.GetMessageText()->GetText(), "Something went wrong");
 

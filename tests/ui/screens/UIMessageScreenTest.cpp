@@ -3,7 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "ui/screens/framework/UIMessagePopupScreen.h"
-#include "ui/screens/framework/UIMessageTexts.h"
+#include "game/levels/game/MessageTexts.h"
 
 #include <functional>
 
@@ -57,7 +57,7 @@ TEST_F(UIMessageScreenTest, TheMessageIsWrittenAndButtonsWorkOnlyWhileFullyOpen)
 {
     auto& screen = MakeMessage<UIMessageScreen>();
     int shown = 0;
-    screen.DoShow(std::string(UIMessageTexts::SomethingWentWrong), false, [&] { ++shown; });
+    screen.DoShow(std::string(MessageTexts::SomethingWentWrong), false, [&] { ++shown; });
     EXPECT_EQ(TextOf(screen), "Something went wrong");
     EXPECT_FALSE(ButtonsOn(screen)) << "off while opening";
     RunSeconds(0.6f);
@@ -123,7 +123,7 @@ TEST_F(UIMessageScreenTest, ThePopupHidesItselfAfterTwoSecondsOfGameTime)
         RunFrames(1);
         auto& popup = MakeMessage<UIMessagePopupScreen>();
         int shown = 0;
-        popup.DoShow(std::string(UIMessageTexts::VideoIsNotAvailableNow), false, [&] { ++shown; });
+        popup.DoShow(std::string(MessageTexts::VideoIsNotAvailableNow), false, [&] { ++shown; });
         EXPECT_EQ(TextOf(popup), "Video is not available now");
         RunSeconds(0.6f);
         EXPECT_EQ(shown, 1) << "the show itself runs in real time";

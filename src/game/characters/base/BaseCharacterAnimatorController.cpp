@@ -3,7 +3,7 @@
 #include "engine/asset/Archive.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/SceneObject.h"
-#include "ui/helpers/AnimatorCallbacksInvoker.h"
+#include "core/animation/AnimatorCallbacksInvoker.h"
 
 #include <glm/geometric.hpp>
 

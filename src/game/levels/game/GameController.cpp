@@ -25,7 +25,7 @@
 #include "services/settings/EVibrationType.h"
 #include "services/settings/VibrationController.h"
 #include "ui/screens/framework/UIMessagePopupScreen.h"
-#include "ui/screens/framework/UIMessageTexts.h"
+#include "game/levels/game/MessageTexts.h"
 #include "ui/screens/level/UILevelCompleteScreen.h"
 #include "ui/screens/level/UILevelFailedScreen.h"
 #include "ui/screens/level/UILevelInfoScreen.h"
@@ -549,7 +549,7 @@ void GameController::OnLevelItemLoadFailed(int levelIndex, ILevelConfig* config)
     StopLoadRoutines();
     _isLoading = false;
     ++_failedLevelLoadsCount;
-    ShowMessage(UIMessageTexts::SomethingWentWrong);
+    ShowMessage(MessageTexts::SomethingWentWrong);
     // One attempt per level of the list: once all have failed in a row there is nothing left
     // to try, and trying again would only spin.
     const int levelsCount = _locationsConfigs != nullptr ? _locationsConfigs->GetLevelsCount() : 0;

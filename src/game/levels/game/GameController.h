@@ -9,8 +9,8 @@
 #include "engine/time/Time.h"
 #include "game/levels/EGameFailedReason.h"
 #include "game/levels/game/EAdType.h"
-#include "ui/screens/level/EAdPlacement.h"
-#include "ui/screens/level/IGameLevelRestarter.h"
+#include "game/levels/game/EAdPlacement.h"
+#include "game/levels/game/IGameLevelRestarter.h"
 
 #include <functional>
 #include <string_view>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/screens/level/EAdPlacement.h"
+#include "game/levels/game/EAdPlacement.h"
 
 namespace Quillmont::PulpBlitz::Game {
 

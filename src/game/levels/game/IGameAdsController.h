@@ -2,8 +2,8 @@
 
 #include "engine/object/Event.h"
 #include "game/levels/game/EAdType.h"
-#include "ui/screens/level/EAdPlacement.h"
-#include "ui/screens/level/EAdResult.h"
+#include "game/levels/game/EAdPlacement.h"
+#include "game/levels/game/EAdResult.h"
 
 #include <functional>
 

@@ -2,7 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/asset/Archive.h"
-#include "ui/helpers/AnimatorCallbacksInvoker.h"
+#include "core/animation/AnimatorCallbacksInvoker.h"
 
 namespace Quillmont::PulpBlitz::Game {
 namespace {

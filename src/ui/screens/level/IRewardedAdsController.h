@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/screens/level/EAdPlacement.h"
-#include "ui/screens/level/EAdResult.h"
+#include "game/levels/game/EAdPlacement.h"
+#include "game/levels/game/EAdResult.h"
 
 #include <functional>
 

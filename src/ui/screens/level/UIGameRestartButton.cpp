@@ -8,7 +8,7 @@
 #include "game/levels/items/ILevelItem.h"
 #include "services/settings/EVibrationType.h"
 #include "services/settings/VibrationController.h"
-#include "ui/screens/level/IGameLevelRestarter.h"
+#include "game/levels/game/IGameLevelRestarter.h"
 
 namespace Quillmont::PulpBlitz::Game {
 

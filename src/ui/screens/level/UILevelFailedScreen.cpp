@@ -7,7 +7,7 @@
 #include "services/settings/EVibrationType.h"
 #include "services/settings/VibrationController.h"
 #include "ui/screens/framework/UIMessagePopupScreen.h"
-#include "ui/screens/framework/UIMessageTexts.h"
+#include "game/levels/game/MessageTexts.h"
 #include "ui/screens/level/IRewardedAdsController.h"
 
 #include <string>
@@ -142,7 +142,7 @@ void UILevelFailedScreen::OnContinueButtonClick()
     const EAdPlacement placement = GetAdPlacement(_gameFailedReason);
     if (!IsRewardedAdReady(placement)) {
         SetButtonsState(true);
-        ShowMessage(UIMessageTexts::VideoIsNotAvailableNow);
+        ShowMessage(MessageTexts::VideoIsNotAvailableNow);
         return;
     }
     _isWaitingRewardedAd = true;
@@ -179,7 +179,7 @@ void UILevelFailedScreen::OnRewardedAdResult(EAdResult result)
     }
     SetContinuePanelActive(false);
     SetButtonsState(true);
-    ShowMessage(UIMessageTexts::SomethingWentWrong);
+    ShowMessage(MessageTexts::SomethingWentWrong);
     onContinue.Invoke(_gameFailedReason, false);
 }
 

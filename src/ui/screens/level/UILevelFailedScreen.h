@@ -4,8 +4,8 @@
 #include "engine/object/Ref.h"
 #include "game/levels/EGameFailedReason.h"
 #include "ui/screens/framework/UIBaseScreen.h"
-#include "ui/screens/level/EAdPlacement.h"
-#include "ui/screens/level/EAdResult.h"
+#include "game/levels/game/EAdPlacement.h"
+#include "game/levels/game/EAdResult.h"
 
 namespace Quillmont::Engine {
 class Button;

@@ -1,4 +1,4 @@
-#include "ui/helpers/AnimatorCallbacksInvoker.h"
+#include "core/animation/AnimatorCallbacksInvoker.h"
 
 namespace Quillmont::Tools {
 

@@ -1,6 +1,6 @@
 #include "EngineFixture.h"
 
-#include "core/cameras/GameCameraItem.h"
+#include "game/cameras/GameCameraItem.h"
 #include "core/cameras/PointFollower.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace Quillmont::Tools {
+namespace Quillmont::PulpBlitz::Game {
 namespace {
 
 using Engine::SceneObject;
@@ -48,7 +48,7 @@ TEST_F(GameCameraItemTest, TheRigAndAPointFollowerCopyTheTargetsWorldPoseEveryFr
     SceneObject& target = GetWorld().CreateObject("CameraPoint");
     target.GetTransform().SetPosition(Vec3(1, 2, 3));
     target.GetTransform().SetEulerAngles(Vec3(10, 20, 0));
-    PointFollower& follower = GetWorld().CreateObject("Follower").AddComponent<PointFollower>();
+    Tools::PointFollower& follower = GetWorld().CreateObject("Follower").AddComponent<Tools::PointFollower>();
     follower.SetTargetTransform(&target);
     camera->SetTargetTransform(&target);
     RunFrames(1);
@@ -99,4 +99,4 @@ TEST_F(GameCameraItemTest, ANewLevelStraightensAtOnceAndStopsARunningTilt)
 }
 
 } // namespace
-} // namespace Quillmont::Tools
+} // namespace Quillmont::PulpBlitz::Game

@@ -9,14 +9,12 @@
 #include "engine/tween/Sequence.h"
 
 namespace Quillmont::PulpBlitz::Game {
+
 class ICharacterController;
 class IDamageableItem;
 class ILevelItem;
 class IPlayerCharacterController;
 class LevelsController;
-} // namespace Quillmont::PulpBlitz::Game
-
-namespace Quillmont::Tools {
 
 /// The game camera rig: follows the player character's camera point every frame and tilts its
 /// died point while the player is dead. The tilt runs 0.5 s in game time, so it stands still
@@ -38,16 +36,16 @@ public:
     /// Injection: the player character and the levels controller, each when the scene has one.
     void Inject(Engine::Di::Resolver& resolver) override;
     /// Follows the player's camera point, and tilts on its death and back on its rebirth.
-    void Initialize(PulpBlitz::Game::IPlayerCharacterController& playerCharacterController);
+    void Initialize(IPlayerCharacterController& playerCharacterController);
     /// Straightens the tilt whenever a new level instance is set.
-    void Initialize(PulpBlitz::Game::LevelsController& levelsController);
+    void Initialize(LevelsController& levelsController);
 
     /// A new level instance: the tilt stops and the died point is straight at once.
-    void OnLevelItemSet(int levelIndex, PulpBlitz::Game::ILevelItem* levelItem);
+    void OnLevelItemSet(int levelIndex, ILevelItem* levelItem);
     /// Tilts the died point to `diedRotation`.
-    void OnPlayerDied(PulpBlitz::Game::IDamageableItem* item);
+    void OnPlayerDied(IDamageableItem* item);
     /// Tilts the died point back to straight.
-    void OnPlayerReborn(PulpBlitz::Game::ICharacterController* item);
+    void OnPlayerReborn(ICharacterController* item);
 
     void LateUpdate() override;
     void OnDestroy() override;
@@ -66,4 +64,4 @@ private:
     Engine::EventToken _playerRebornToken = 0;
 };
 
-} // namespace Quillmont::Tools
+} // namespace Quillmont::PulpBlitz::Game

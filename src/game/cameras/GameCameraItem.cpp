@@ -1,4 +1,4 @@
-#include "core/cameras/GameCameraItem.h"
+#include "game/cameras/GameCameraItem.h"
 
 #include "engine/asset/Archive.h"
 #include "engine/di/Container.h"
@@ -7,32 +7,32 @@
 #include "engine/tween/TweenRunner.h"
 #include "engine/tween/Tweens.h"
 
-namespace Quillmont::Tools {
+namespace Quillmont::PulpBlitz::Game {
 
 void GameCameraItem::Inject(Engine::Di::Resolver& resolver)
 {
-    if (auto* player = resolver.TryGet<PulpBlitz::Game::IPlayerCharacterController>()) {
+    if (auto* player = resolver.TryGet<IPlayerCharacterController>()) {
         Initialize(*player);
     }
-    if (auto* levels = resolver.TryGet<PulpBlitz::Game::LevelsController>()) {
+    if (auto* levels = resolver.TryGet<LevelsController>()) {
         Initialize(*levels);
     }
 }
 
-void GameCameraItem::Initialize(PulpBlitz::Game::IPlayerCharacterController& playerCharacterController)
+void GameCameraItem::Initialize(IPlayerCharacterController& playerCharacterController)
 {
     _targetTransform = playerCharacterController.GetCameraPoint();
     // The events pass references and the handlers take pointers, so they are joined by lambdas
     // that die with this component; the tokens keep a second injection from doubling them.
     playerCharacterController.onDead.Remove(_playerDeadToken);
     _playerDeadToken = playerCharacterController.onDead.Add(
-        this, [this](PulpBlitz::Game::IDamageableItem& item) { OnPlayerDied(&item); });
+        this, [this](IDamageableItem& item) { OnPlayerDied(&item); });
     playerCharacterController.onReborn.Remove(_playerRebornToken);
     _playerRebornToken = playerCharacterController.onReborn.Add(
-        this, [this](PulpBlitz::Game::ICharacterController& item) { OnPlayerReborn(&item); });
+        this, [this](ICharacterController& item) { OnPlayerReborn(&item); });
 }
 
-void GameCameraItem::Initialize(PulpBlitz::Game::LevelsController& levelsController)
+void GameCameraItem::Initialize(LevelsController& levelsController)
 {
     levelsController.onLevelItemSet.Remove(this, &GameCameraItem::OnLevelItemSet);
     levelsController.onLevelItemSet.Add(this, &GameCameraItem::OnLevelItemSet);
@@ -46,7 +46,7 @@ void GameCameraItem::LateUpdate()
     }
 }
 
-void GameCameraItem::OnLevelItemSet(int /*levelIndex*/, PulpBlitz::Game::ILevelItem* /*levelItem*/)
+void GameCameraItem::OnLevelItemSet(int /*levelIndex*/, ILevelItem* /*levelItem*/)
 {
     KillDiedSequence();
     if (Engine::SceneObject* diedPoint = _diedPoint.Get()) {
@@ -54,12 +54,12 @@ void GameCameraItem::OnLevelItemSet(int /*levelIndex*/, PulpBlitz::Game::ILevelI
     }
 }
 
-void GameCameraItem::OnPlayerDied(PulpBlitz::Game::IDamageableItem* /*item*/)
+void GameCameraItem::OnPlayerDied(IDamageableItem* /*item*/)
 {
     RotateDiedPoint(_diedRotation);
 }
 
-void GameCameraItem::OnPlayerReborn(PulpBlitz::Game::ICharacterController* /*item*/)
+void GameCameraItem::OnPlayerReborn(ICharacterController* /*item*/)
 {
     RotateDiedPoint(Engine::Vec3(0.0f));
 }
@@ -97,4 +97,4 @@ void GameCameraItem::Visit(Engine::Archive& archive)
     archive.Field("targetTransform", _targetTransform);
 }
 
-} // namespace Quillmont::Tools
+} // namespace Quillmont::PulpBlitz::Game

@@ -1,4 +1,4 @@
-#include "game/installers/GameUISceneInstaller.h"
+#include "ui/installers/GameUISceneInstaller.h"
 
 #include "engine/asset/Archive.h"
 #include "engine/di/Container.h"

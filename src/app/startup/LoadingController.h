@@ -2,17 +2,17 @@
 
 #include "app/startup/SceneLoader.h"
 #include "engine/di/Container.h"
+#include "engine/di/InterfaceList.h"
 #include "engine/di/Lifecycle.h"
-#include "engine/object/Event.h"
+#include "ui/loading/ILoadingProgress.h"
 
 namespace Quillmont::Project::Game {
 
 /// The loading scene's one job: load the game scene at the dispatcher's start, reporting
 /// progress to the loading screen.
-class LoadingController : public SceneLoader, public Engine::Di::IDisposable {
+class LoadingController : public SceneLoader, public ILoadingProgress, public Engine::Di::IDisposable {
 public:
-    /// Load progress, 0..1, never decreasing, ending at exactly 1.
-    Engine::Event<float> onProgress;
+    using Interfaces = Engine::Di::InterfaceList<ILoadingProgress>;
 
     void Inject(Engine::Di::Resolver& resolver) { Initialize(resolver.Get<Tools::FrameLoopController>()); }
     void Initialize(Tools::FrameLoopController& frameLoopController);

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "engine/di/InterfaceList.h"
 #include "engine/math/Math.h"
-#include "engine/object/Event.h"
 #include "engine/ui/PointerHandlers.h"
+#include "game/controls/IGameClickControls.h"
 #include "ui/controls/UIBaseGameControls.h"
 
 namespace Quillmont::PulpBlitz::Game {
@@ -15,12 +16,12 @@ namespace Quillmont::PulpBlitz::Game {
 /// Switching the component (`SetActive`, on or off) while a finger is down ends that press
 /// with a release at the pointer's current position; a component switched off hears no
 /// pointer, so the later physical release raises nothing. Main thread only.
-class UIGameClickControls : public UIBaseGameControls, public Engine::IPointerDownHandler, public Engine::IPointerUpHandler {
+class UIGameClickControls : public UIBaseGameControls,
+                            public IGameClickControls,
+                            public Engine::IPointerDownHandler,
+                            public Engine::IPointerUpHandler {
 public:
-    /// Raised on every press with its viewport position.
-    Engine::Event<Engine::Vec2> onPointerDown;
-    /// Raised on every release with its viewport position.
-    Engine::Event<Engine::Vec2> onPointerUp;
+    using Interfaces = Engine::Di::InterfaceList<IGameClickControls>;
 
     /// `SetActive(false, false)`.
     void Initialize() override;

@@ -1,11 +1,11 @@
 #include "ui/loading/UILoadingScreen.h"
 
-#include "app/startup/LoadingController.h"
 #include "engine/asset/Archive.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "ui/loading/ILoadingProgress.h"
 
 namespace Quillmont::Project::Game {
 
@@ -16,13 +16,13 @@ void UILoadingScreen::Awake()
 
 void UILoadingScreen::Inject(Engine::Di::Resolver& resolver)
 {
-    Initialize(resolver.Get<LoadingController>());
+    Initialize(resolver.Get<ILoadingProgress>());
 }
 
-void UILoadingScreen::Initialize(LoadingController& loadingController)
+void UILoadingScreen::Initialize(ILoadingProgress& loadingProgress)
 {
-    loadingController.onProgress.Remove(this, &UILoadingScreen::OnLoadingProgress);
-    loadingController.onProgress.Add(this, &UILoadingScreen::OnLoadingProgress);
+    loadingProgress.onProgress.Remove(this, &UILoadingScreen::OnLoadingProgress);
+    loadingProgress.onProgress.Add(this, &UILoadingScreen::OnLoadingProgress);
 }
 
 void UILoadingScreen::Visit(Engine::Archive& archive)

@@ -13,7 +13,7 @@ class Slider;
 
 namespace Quillmont::Project::Game {
 
-class LoadingController;
+class ILoadingProgress;
 
 /// The loading scene's progress display: a slider if one is set, otherwise a filled image,
 /// otherwise nothing.
@@ -21,7 +21,8 @@ class UILoadingScreen : public Engine::Component {
 public:
     void Awake() override;
     void Inject(Engine::Di::Resolver& resolver) override;
-    void Initialize(LoadingController& loadingController);
+    /// Injection: follows the progress of the scene load.
+    void Initialize(ILoadingProgress& loadingProgress);
     void Visit(Engine::Archive& archive) override;
 
     void OnLoadingProgress(float progress);

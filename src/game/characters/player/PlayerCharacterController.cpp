@@ -10,6 +10,7 @@
 #include "game/characters/enemies/IEnemyCharacterController.h"
 #include "game/characters/enemies/LevelStageEnemiesController.h"
 #include "game/characters/player/IPlayerConfig.h"
+#include "game/controls/IGameClickControls.h"
 #include "game/characters/player/ISlowMoManager.h"
 #include "game/characters/player/PlayerCharacterAnimatorController.h"
 #include "game/characters/player/PlayerCharacterMoveController.h"
@@ -24,7 +25,6 @@
 #include "game/weapons/guns/PlayerGunWeaponController.h"
 #include "game/weapons/hits/IBombHittableItem.h"
 #include "game/weapons/hits/IExplosibleItem.h"
-#include "ui/controls/UIGameClickControls.h"
 
 #include <glm/geometric.hpp>
 
@@ -83,7 +83,7 @@ void PlayerCharacterController::Inject(Engine::Di::Resolver& resolver)
     Initialize(resolver.Get<IPlayerConfig>());
     Initialize(resolver.Get<IGameConfigs>());
     Initialize(resolver.Get<LevelsController>());
-    Initialize(resolver.Get<UIGameClickControls>());
+    Initialize(resolver.Get<IGameClickControls>());
     if (ISlowMoManager* slowMo = resolver.TryGet<ISlowMoManager>()) {
         Initialize(*slowMo);
     }
@@ -106,7 +106,7 @@ void PlayerCharacterController::Initialize(LevelsController& levelsController)
     levelsController.onLevelItemSet.Add(this, &PlayerCharacterController::OnLevelItemSet);
 }
 
-void PlayerCharacterController::Initialize(UIGameClickControls& gameClickControls)
+void PlayerCharacterController::Initialize(IGameClickControls& gameClickControls)
 {
     _gameClickControls = &gameClickControls;
     gameClickControls.onPointerDown.Remove(this, &PlayerCharacterController::OnClick);
@@ -133,7 +133,7 @@ void PlayerCharacterController::Dispose()
     if (LevelsController* levels = _levelsController.Get()) {
         levels->onLevelItemSet.Remove(this, &PlayerCharacterController::OnLevelItemSet);
     }
-    if (UIGameClickControls* controls = _gameClickControls.Get()) {
+    if (IGameClickControls* controls = _gameClickControls.Get()) {
         controls->onPointerDown.Remove(this, &PlayerCharacterController::OnClick);
     }
 }

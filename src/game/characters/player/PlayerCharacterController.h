@@ -26,6 +26,7 @@ class BaseInteractiveZone;
 class IBombHittableItem;
 class IBulletItem;
 class IEnemyCharacterController;
+class IGameClickControls;
 class IGameConfigs;
 class IGunWeaponItem;
 class ILevelItem;
@@ -37,7 +38,6 @@ class LevelsController;
 class PlayerCharacterAnimatorController;
 class PlayerCharacterMoveController;
 class PlayerGunWeaponController;
-class UIGameClickControls;
 
 /// The player character. It stands at the current stage's start point turning towards the
 /// stage's living enemies; the first tap switches the level on; when a stage is cleared it
@@ -48,7 +48,7 @@ class UIGameClickControls;
 /// offers a continue; `Reborn` brings the player back where it fell.
 ///
 /// Placed in the game scene and bound as the single `IPlayerCharacterController`; injected
-/// with `IPlayerConfig`, `IGameConfigs`, `LevelsController` and `UIGameClickControls`, and,
+/// with `IPlayerConfig`, `IGameConfigs`, `LevelsController` and `IGameClickControls`, and,
 /// when the scene has one, an `ISlowMoManager`. Its gun (`weaponController`, a
 /// `PlayerGunWeaponController`), danger-detection zone and speed particles are optional parts;
 /// absent ones are skipped. Every bullet the gun fires feeds the kill prediction.
@@ -76,7 +76,7 @@ public:
     /// Listens to the levels controller's `onLevelItemSet` (once).
     virtual void Initialize(LevelsController& levelsController);
     /// Listens to the click controls' `onPointerDown` (once).
-    virtual void Initialize(UIGameClickControls& gameClickControls);
+    virtual void Initialize(IGameClickControls& gameClickControls);
     virtual void Initialize(ISlowMoManager& slowMoManager);
     /// The character initialisation (parts wired, `Restart(false)`), then the danger zone and
     /// the gun.
@@ -196,7 +196,7 @@ private:
     IGameConfigs* _gameConfigs = nullptr;
     Engine::Ref<ISlowMoManager> _slowMoManager;
     Engine::Ref<LevelsController> _levelsController;
-    Engine::Ref<UIGameClickControls> _gameClickControls;
+    Engine::Ref<IGameClickControls> _gameClickControls;
 
     /// Predicted remaining health per enemy once the shots in flight land.
     std::vector<std::pair<Engine::Ref<IEnemyCharacterController>, float>> _probablyKilledEnemies;

@@ -19,16 +19,16 @@
 #include "game/levels/game/IGameAnalyticsEvents.h"
 #include "game/levels/game/IGameAppRatingConditions.h"
 #include "game/levels/game/IGameSlowMoController.h"
+#include "game/levels/game/ILevelCompleteScreen.h"
+#include "game/levels/game/ILevelFailedScreen.h"
+#include "game/levels/game/ILevelInfoScreen.h"
+#include "game/levels/game/IMessagePopup.h"
+#include "game/levels/game/MessageTexts.h"
 #include "game/levels/items/ILevelItem.h"
 #include "game/levels/progress/GameProgressController.h"
 #include "game/levels/stages/ILevelStageItem.h"
 #include "services/settings/EVibrationType.h"
 #include "services/settings/VibrationController.h"
-#include "ui/screens/framework/UIMessagePopupScreen.h"
-#include "game/levels/game/MessageTexts.h"
-#include "ui/screens/level/UILevelCompleteScreen.h"
-#include "ui/screens/level/UILevelFailedScreen.h"
-#include "ui/screens/level/UILevelInfoScreen.h"
 
 #include <cmath>
 #include <string>
@@ -55,8 +55,8 @@ void GameController::Inject(Engine::Di::Resolver& resolver)
     _gameConfigs = &resolver.Get<IGameConfigs>();
     _locationsConfigs = &resolver.Get<ILocationsConfigs>();
     _gameProgressController = &resolver.Get<GameProgressController>();
-    _levelInfoScreen = &resolver.Get<UILevelInfoScreen>();
-    _messagePopupScreen = resolver.TryGet<UIMessagePopupScreen>();
+    _levelInfoScreen = &resolver.Get<ILevelInfoScreen>();
+    _messagePopupScreen = resolver.TryGet<IMessagePopup>();
     _routinesController = &resolver.Get<Tools::RoutinesController>();
     _timeScaleController = &resolver.Get<Tools::TimeScaleController>();
     _slowMoManager = resolver.TryGet<IGameSlowMoController>();
@@ -67,8 +67,8 @@ void GameController::Inject(Engine::Di::Resolver& resolver)
     Initialize(resolver.Get<Tools::FrameLoopController>());
     Initialize(resolver.Get<LevelsController>());
     Initialize(resolver.Get<IPlayerCharacterController>());
-    Initialize(resolver.Get<UILevelCompleteScreen>());
-    Initialize(resolver.Get<UILevelFailedScreen>());
+    Initialize(resolver.Get<ILevelCompleteScreen>());
+    Initialize(resolver.Get<ILevelFailedScreen>());
 }
 
 void GameController::Initialize(Tools::FrameLoopController& frameLoopController)
@@ -98,14 +98,14 @@ void GameController::Initialize(IPlayerCharacterController& playerCharacterContr
     playerCharacterController.onDead.Add(this, &GameController::OnPlayerCharacterDied);
 }
 
-void GameController::Initialize(UILevelCompleteScreen& levelCompleteScreen)
+void GameController::Initialize(ILevelCompleteScreen& levelCompleteScreen)
 {
     _levelCompleteScreen = &levelCompleteScreen;
     levelCompleteScreen.onContinueButtonClick.Remove(this, &GameController::OnLevelCompleteButtonClick);
     levelCompleteScreen.onContinueButtonClick.Add(this, &GameController::OnLevelCompleteButtonClick);
 }
 
-void GameController::Initialize(UILevelFailedScreen& levelFailedScreen)
+void GameController::Initialize(ILevelFailedScreen& levelFailedScreen)
 {
     _levelFailedScreen = &levelFailedScreen;
     levelFailedScreen.onRestart.Remove(this, &GameController::OnLevelRestart);
@@ -154,10 +154,10 @@ void GameController::UnsubscribeAll()
     if (IPlayerCharacterController* player = _playerCharacterController.Get()) {
         player->onDead.Remove(this, &GameController::OnPlayerCharacterDied);
     }
-    if (UILevelCompleteScreen* screen = _levelCompleteScreen.Get()) {
+    if (ILevelCompleteScreen* screen = _levelCompleteScreen.Get()) {
         screen->onContinueButtonClick.Remove(this, &GameController::OnLevelCompleteButtonClick);
     }
-    if (UILevelFailedScreen* screen = _levelFailedScreen.Get()) {
+    if (ILevelFailedScreen* screen = _levelFailedScreen.Get()) {
         screen->onRestart.Remove(this, &GameController::OnLevelRestart);
         screen->onContinue.Remove(this, &GameController::OnLevelContinue);
     }
@@ -351,7 +351,7 @@ void GameController::ShowFailedScreenForContinue(ILevelStageItem& stageItem, EGa
     _failedLevelStageItem = &stageItem;
     // Without a rewarded ad the screen answers `onContinue(reason, false)` before it appears,
     // which releases the stop again and fails the stage.
-    if (UILevelFailedScreen* screen = _levelFailedScreen.Get()) {
+    if (ILevelFailedScreen* screen = _levelFailedScreen.Get()) {
         screen->DoShow(reason, true, true, nullptr);
     }
 }
@@ -395,7 +395,7 @@ void GameController::OnLevelItemFailed(ILevelItem& levelItem, EGameFailedReason 
             GetStageProgress(levelItem), reason, _usingRebornsCount);
     }
     Vibrate(EVibrationType::Failure);
-    if (UILevelFailedScreen* screen = _levelFailedScreen.Get()) {
+    if (ILevelFailedScreen* screen = _levelFailedScreen.Get()) {
         screen->DoShow(reason, false, true, nullptr);
     }
     CheckAndShowInterstitialAd(EAdPlacement::I_LEVEL_FAILED);
@@ -447,7 +447,7 @@ void GameController::PlayLevelItemComplete(ILevelItem& levelItem)
         if (controller == nullptr) {
             return;
         }
-        if (UILevelCompleteScreen* screen = controller->_levelCompleteScreen.Get()) {
+        if (ILevelCompleteScreen* screen = controller->_levelCompleteScreen.Get()) {
             screen->DoShow(level.Get(), nullptr);
         }
         // The current index is already the next level's: the prompt and the ad count from it.
@@ -488,7 +488,7 @@ bool GameController::LoadLevelItem()
             controller->OnLevelItemLoaded(level);
         }
     };
-    if (UILevelInfoScreen* screen = _levelInfoScreen.Get()) {
+    if (ILevelInfoScreen* screen = _levelInfoScreen.Get()) {
         screen->DoShow(levelIndex, config, true, [self, delay, loaded] {
             if (GameController* controller = self.Get()) {
                 controller->LoadLevelItem(delay, loaded);
@@ -537,7 +537,7 @@ void GameController::OnLevelItemLoaded(ILevelItem* levelItem)
     _failedLevelLoadsCount = 0;
     levelItem->SetActive(false, false);
     _isLoading = false;
-    if (UILevelInfoScreen* screen = _levelInfoScreen.Get()) {
+    if (ILevelInfoScreen* screen = _levelInfoScreen.Get()) {
         screen->DoHide(true, nullptr);
     }
 }
@@ -581,7 +581,7 @@ bool GameController::RestartLevel(bool /*force*/)
     }
     const int request = ++_loadLevelItemRequest;
     const Engine::Ref<GameController> self(this);
-    if (UILevelInfoScreen* screen = _levelInfoScreen.Get()) {
+    if (ILevelInfoScreen* screen = _levelInfoScreen.Get()) {
         screen->DoShow(levels->GetCurrentLevelIndex(), levels->GetCurrentLevelConfig(), true, [self, request] {
             GameController* controller = self.Get();
             LevelsController* owner = controller != nullptr ? controller->_levelsController.Get() : nullptr;
@@ -597,7 +597,7 @@ bool GameController::RestartLevel(bool /*force*/)
                 // The restart superseded any level or stage load still in flight, and those
                 // will never report back.
                 restarter->_isLoading = false;
-                if (UILevelInfoScreen* info = restarter->_levelInfoScreen.Get()) {
+                if (ILevelInfoScreen* info = restarter->_levelInfoScreen.Get()) {
                     info->DoHide(true, nullptr);
                 }
             });
@@ -807,7 +807,7 @@ int GameController::SecondsSince(double localTime)
 
 void GameController::ShowMessage(std::string_view message) const
 {
-    if (UIMessagePopupScreen* popup = _messagePopupScreen.Get()) {
+    if (IMessagePopup* popup = _messagePopupScreen.Get()) {
         popup->DoShow(std::string(message), false, nullptr);
     }
 }

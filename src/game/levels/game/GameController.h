@@ -32,17 +32,17 @@ class IGameAnalyticsEvents;
 class IGameAppRatingConditions;
 class IGameConfigs;
 class IGameSlowMoController;
+class ILevelCompleteScreen;
 class ILevelConfig;
+class ILevelFailedScreen;
+class ILevelInfoScreen;
 class ILevelItem;
 class ILevelStageItem;
 class ILocationConfig;
 class ILocationsConfigs;
+class IMessagePopup;
 class IPlayerCharacterController;
 class LevelsController;
-class UILevelCompleteScreen;
-class UILevelFailedScreen;
-class UILevelInfoScreen;
-class UIMessagePopupScreen;
 
 /// The game scene's level loop. It covers the screen with the level information screen, has
 /// the levels controller load the current level after `LevelsChangeDelay`, uncovers it, and
@@ -92,9 +92,9 @@ public:
     /// Follows the player's death.
     virtual void Initialize(IPlayerCharacterController& playerCharacterController);
     /// Follows the continue button.
-    virtual void Initialize(UILevelCompleteScreen& levelCompleteScreen);
+    virtual void Initialize(ILevelCompleteScreen& levelCompleteScreen);
     /// Follows the restart and continuation answers.
-    virtual void Initialize(UILevelFailedScreen& levelFailedScreen);
+    virtual void Initialize(ILevelFailedScreen& levelFailedScreen);
     /// Listens to the ads controller's loaded ads, when there is one.
     void Initialize() override;
     void OnDestroy() override;
@@ -194,10 +194,10 @@ private:
     GameProgressController* _gameProgressController = nullptr;
     Engine::Ref<IPlayerCharacterController> _playerCharacterController;
     Engine::Ref<LevelsController> _levelsController;
-    Engine::Ref<UILevelCompleteScreen> _levelCompleteScreen;
-    Engine::Ref<UILevelFailedScreen> _levelFailedScreen;
-    Engine::Ref<UILevelInfoScreen> _levelInfoScreen;
-    Engine::Ref<UIMessagePopupScreen> _messagePopupScreen;
+    Engine::Ref<ILevelCompleteScreen> _levelCompleteScreen;
+    Engine::Ref<ILevelFailedScreen> _levelFailedScreen;
+    Engine::Ref<ILevelInfoScreen> _levelInfoScreen;
+    Engine::Ref<IMessagePopup> _messagePopupScreen;
     Engine::Ref<Tools::RoutinesController> _routinesController;
     Engine::Ref<Tools::FrameLoopController> _frameLoopController;
     Tools::TimeScaleController* _timeScaleController = nullptr;

@@ -6,22 +6,22 @@
 #include "engine/object/Lifetime.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
+#include "game/controls/IGameClickControls.h"
 #include "game/skins/IPlayerWeaponsSkinsDataController.h"
 #include "game/weapons/bullets/BulletCollisions.h"
 #include "game/weapons/bullets/RaycastHitsPool.h"
 #include "game/weapons/guns/IGunWeaponItem.h"
-#include "ui/controls/UIGameClickControls.h"
 
 namespace Quillmont::PulpBlitz::Game {
 
 void PlayerGunWeaponController::Inject(Engine::Di::Resolver& resolver)
 {
     BaseGunWeaponController::Inject(resolver);
-    Initialize(resolver.Get<UIGameClickControls>());
+    Initialize(resolver.Get<IGameClickControls>());
     Initialize(resolver.Get<IPlayerWeaponsSkinsDataController>());
 }
 
-void PlayerGunWeaponController::Initialize(UIGameClickControls& gameClickControls)
+void PlayerGunWeaponController::Initialize(IGameClickControls& gameClickControls)
 {
     _gameClickControls = &gameClickControls;
     gameClickControls.onPointerDown.Remove(this, &PlayerGunWeaponController::OnClick);
@@ -102,7 +102,7 @@ void PlayerGunWeaponController::Start()
 
 void PlayerGunWeaponController::OnDestroy()
 {
-    if (UIGameClickControls* controls = _gameClickControls.Get()) {
+    if (IGameClickControls* controls = _gameClickControls.Get()) {
         controls->onPointerDown.Remove(this, &PlayerGunWeaponController::OnClick);
     }
     // A data controller that cannot tell whether it still exists is left alone: the event skips

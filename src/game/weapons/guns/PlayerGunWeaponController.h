@@ -16,8 +16,8 @@ class ICameraItem;
 
 namespace Quillmont::PulpBlitz::Game {
 
+class IGameClickControls;
 class IPlayerWeaponsSkinsDataController;
-class UIGameClickControls;
 
 /// The player's gun: a press on the click controls becomes a ray from the game camera; the
 /// nearest thing the current bullet could touch along it (a sphere sweep with the bullet's
@@ -26,7 +26,7 @@ class UIGameClickControls;
 /// skin takes the chosen one, and choosing a skin switches the held weapon at once. A full
 /// restart returns to the default weapon (dropping a picked-up one).
 ///
-/// Injected with `UIGameClickControls` and `IPlayerWeaponsSkinsDataController`; an
+/// Injected with `IGameClickControls` and `IPlayerWeaponsSkinsDataController`; an
 /// `IEffectsController` when bound. Content fields: those of `BaseGunWeaponController`.
 /// Main thread only.
 class PlayerGunWeaponController : public BaseGunWeaponController {
@@ -34,7 +34,7 @@ public:
     void Inject(Engine::Di::Resolver& resolver) override;
     using BaseGunWeaponController::Initialize;
     /// Listens to the controls' presses (once).
-    virtual void Initialize(UIGameClickControls& gameClickControls);
+    virtual void Initialize(IGameClickControls& gameClickControls);
     /// Listens to skin choices (once).
     virtual void Initialize(IPlayerWeaponsSkinsDataController& skinsDataController);
 
@@ -64,7 +64,7 @@ private:
     Engine::Camera* GetGameCamera();
 
     Engine::Ref<Tools::ICameraItem> _gameCamera;
-    Engine::Ref<UIGameClickControls> _gameClickControls;
+    Engine::Ref<IGameClickControls> _gameClickControls;
     IPlayerWeaponsSkinsDataController* _playerWeaponsSkinsDataController = nullptr;
     std::weak_ptr<const void> _skinsDataLife;
     bool _watchesSkinsDataLife = false;

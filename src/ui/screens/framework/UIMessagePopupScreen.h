@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/di/InterfaceList.h"
 #include "engine/tween/Sequence.h"
+#include "game/levels/game/IMessagePopup.h"
 #include "ui/screens/framework/UIMessageScreen.h"
 
 #include <optional>
@@ -12,8 +14,9 @@ namespace Quillmont::PulpBlitz::Game {
 /// unless given), and when it runs out the screen animates out. The timer follows the time
 /// scale, so a message shown while game time is stopped waits for time to run again; the
 /// show and hide animations themselves run in real time. Any hide cancels the timer.
-class UIMessagePopupScreen : public UIMessageScreen {
+class UIMessagePopupScreen : public UIMessageScreen, public IMessagePopup {
 public:
+    using Interfaces = Engine::Di::InterfaceList<IMessagePopup>;
     using UIMessageScreen::DoShow;
     using UIMessageScreen::OnBeforeHide;
     using UIMessageScreen::Show;

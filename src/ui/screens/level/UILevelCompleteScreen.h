@@ -1,8 +1,9 @@
 #pragma once
 
-#include "engine/object/Event.h"
+#include "engine/di/InterfaceList.h"
 #include "engine/object/Ref.h"
 #include "engine/tween/TweenHandle.h"
+#include "game/levels/game/ILevelCompleteScreen.h"
 #include "ui/screens/framework/UIBaseScreen.h"
 
 #include <optional>
@@ -26,8 +27,9 @@ class UIBaseLevelCompleteRewardsPanel;
 ///
 /// Content fields: the screen's, buttonsPanel, continueButton, resultCountText,
 /// rewardsPanels [] (each optional). Main thread only.
-class UILevelCompleteScreen : public UIBaseScreen {
+class UILevelCompleteScreen : public UIBaseScreen, public ILevelCompleteScreen {
 public:
+    using Interfaces = Engine::Di::InterfaceList<ILevelCompleteScreen>;
     using UIBaseScreen::DoShow;
     using UIBaseScreen::OnAfterShow;
     using UIBaseScreen::OnBeforeHide;
@@ -35,9 +37,6 @@ public:
 
     /// How long the enemy count takes to count up, in seconds.
     static constexpr float ResultCountDuration = 0.5f;
-
-    /// The player pressed the continue button.
-    Engine::Event<> onContinueButtonClick;
 
     /// Injection: the levels controller.
     void Inject(Engine::Di::Resolver& resolver) override;
@@ -51,7 +50,7 @@ public:
 
     /// Shows the result of `levelItem`: animates in (ignored while opening or open), then counts
     /// the level's enemies up over `ResultCountDuration` and calls `callback` (when set).
-    virtual void DoShow(ILevelItem* levelItem, Action callback);
+    void DoShow(ILevelItem* levelItem, Action callback) override;
 
     void OnBeforeShow() override;
     void OnAfterShow() override;

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "engine/object/Event.h"
+#include "engine/di/InterfaceList.h"
 #include "engine/object/Ref.h"
 #include "game/levels/EGameFailedReason.h"
+#include "game/levels/game/ILevelFailedScreen.h"
 #include "ui/screens/framework/UIBaseScreen.h"
 #include "game/levels/game/EAdPlacement.h"
 #include "game/levels/game/EAdResult.h"
@@ -29,19 +30,14 @@ class UIMessagePopupScreen;
 /// Content fields: the screen's, restartPanel, restartButton, continuePanel, continueButton,
 /// continueDeclineButton, messagePopupScreen (each optional). The rewarded ads come from the
 /// container (`IRewardedAdsController`, optional). Main thread only.
-class UILevelFailedScreen : public UIBaseScreen {
+class UILevelFailedScreen : public UIBaseScreen, public ILevelFailedScreen {
 public:
+    using Interfaces = Engine::Di::InterfaceList<ILevelFailedScreen>;
     using UIBaseScreen::DoShow;
     using UIBaseScreen::OnAfterShow;
     using UIBaseScreen::OnBeforeHide;
     using UIBaseScreen::OnBeforeShow;
     using UIBaseScreen::Show;
-
-    /// The player chose to restart the level.
-    Engine::Event<> onRestart;
-    /// The continuation was granted (true) or refused or impossible (false), with the reason
-    /// the screen was shown for.
-    Engine::Event<EGameFailedReason, bool> onContinue;
 
     /// Injection: the rewarded ads, when the container has them.
     void Inject(Engine::Di::Resolver& resolver) override;
@@ -53,7 +49,7 @@ public:
 
     /// Sets the reason and the panels (see the class comment), then animates in (skipped,
     /// without the callback, when already opening or open and not forced).
-    virtual void DoShow(EGameFailedReason reason, bool canShowRewarded, bool force, Action callback);
+    void DoShow(EGameFailedReason reason, bool canShowRewarded, bool force, Action callback) override;
     /// As `DoShow`, shown at once without animation.
     virtual void Show(EGameFailedReason reason, bool canShowRewarded, bool force);
 

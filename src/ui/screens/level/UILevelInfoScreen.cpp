@@ -13,6 +13,11 @@ void UILevelInfoScreen::DoShow(int levelIndex, ILevelConfig* /*levelConfig*/, bo
     UIBaseScreen::DoShow(force, std::move(callback));
 }
 
+void UILevelInfoScreen::DoHide(bool force, Action callback)
+{
+    UIBaseScreen::DoHide(force, std::move(callback));
+}
+
 void UILevelInfoScreen::Show(int levelIndex, ILevelConfig* levelConfig, bool force)
 {
     DoShow(levelIndex, levelConfig, force, nullptr);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/di/InterfaceList.h"
 #include "engine/math/Math.h"
 #include "engine/object/Ref.h"
+#include "game/levels/game/ILevelInfoScreen.h"
 #include "ui/screens/framework/UIBaseScreen.h"
 
 #include <string>
@@ -26,15 +28,19 @@ class ILevelConfig;
 ///
 /// Content fields: the screen's, levelNumberText, levelNumberTextSprites (optional),
 /// backGradientImage. Main thread only.
-class UILevelInfoScreen : public UIBaseScreen {
+class UILevelInfoScreen : public UIBaseScreen, public ILevelInfoScreen {
 public:
+    using Interfaces = Engine::Di::InterfaceList<ILevelInfoScreen>;
+    using UIBaseScreen::DoHide;
     using UIBaseScreen::DoShow;
     using UIBaseScreen::Show;
 
     /// Writes the number of `levelIndex`; then, when `force` or the screen is neither opening
     /// nor open, animates in over the show duration and calls `callback` once fully shown.
     /// A skipped show never calls back. `levelConfig` may be null (nothing selected yet).
-    virtual void DoShow(int levelIndex, ILevelConfig* levelConfig, bool force, Action callback);
+    void DoShow(int levelIndex, ILevelConfig* levelConfig, bool force, Action callback) override;
+    /// The screen's own animated hide.
+    void DoHide(bool force, Action callback) override;
     /// As `DoShow` without a callback.
     virtual void Show(int levelIndex, ILevelConfig* levelConfig, bool force);
     /// Writes `levelIndex + 1` into the number text.

@@ -11,7 +11,7 @@
 
 namespace Quillmont::Testing {
 
-/// The outcome of running the game as a separate process.
+/// The outcome of running a program (the game, a tool) as a separate process.
 struct ProcessResult {
     int exitCode = -1;
     std::string out;
@@ -26,14 +26,15 @@ inline std::string ReadWhole(const std::filesystem::path& file)
     return text.str();
 }
 
-/// Runs the game binary with `arguments` (each single-quoted for the shell; the test writes
-/// them, no outside input), capturing stdout and stderr into files under `workDir`.
-inline ProcessResult RunGame(const std::vector<std::string>& arguments, const std::filesystem::path& workDir)
+/// Runs `program` with `arguments` (each single-quoted for the shell; the test writes them, no
+/// outside input), capturing stdout and stderr into files under `workDir`.
+inline ProcessResult RunProgram(const std::string& program, const std::vector<std::string>& arguments,
+    const std::filesystem::path& workDir)
 {
     std::filesystem::create_directories(workDir);
     const auto out = workDir / "stdout.txt";
     const auto err = workDir / "stderr.txt";
-    std::string command = std::string("'") + PB_PULPBLITZ_EXE + "'";
+    std::string command = "'" + program + "'";
     for (const std::string& argument : arguments) {
         command += " '" + argument + "'";
     }
@@ -44,6 +45,12 @@ inline ProcessResult RunGame(const std::vector<std::string>& arguments, const st
     result.out = ReadWhole(out);
     result.err = ReadWhole(err);
     return result;
+}
+
+/// Runs the game binary with `arguments`, as `RunProgram` does.
+inline ProcessResult RunGame(const std::vector<std::string>& arguments, const std::filesystem::path& workDir)
+{
+    return RunProgram(PB_PULPBLITZ_EXE, arguments, workDir);
 }
 
 /// A fresh, empty folder under the system's temporary directory for this test.

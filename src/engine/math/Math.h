@@ -3,6 +3,8 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <cmath>
+
 namespace Quillmont::Engine {
 
 using Vec2 = glm::vec2;
@@ -23,6 +25,18 @@ struct Ray {
     Vec3 direction{0.0f, 0.0f, 1.0f};
     [[nodiscard]] Vec3 GetPoint(float distance) const { return origin + direction * distance; }
 };
+
+/// No component is NaN or infinite.
+inline bool IsFinite(const Vec3& v)
+{
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+/// No component is NaN or infinite (the rotation may still be unnormalised, even zero).
+inline bool IsFinite(const Quat& q)
+{
+    return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
+}
 
 /// Approximate vector equality: |a - b|^2 < 1e-10.
 bool ApproximatelyEqual(const Vec3& a, const Vec3& b);

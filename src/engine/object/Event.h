@@ -47,9 +47,13 @@ public:
         RemoveLast([&](const Handler& h) { return h.token == 0 && h.SameMember(key); });
     }
 
-    /// Subscribes a free callback; keep the token to remove it.
+    /// Subscribes a free callback; keep the token to remove it. An empty callback is not kept
+    /// (the token is 0).
     EventToken Add(Callback callback)
     {
+        if (!callback) {
+            return 0;
+        }
         Handler handler;
         handler.token = ++_lastToken;
         handler.call = std::move(callback);
@@ -58,10 +62,13 @@ public:
         return token;
     }
 
-    /// Subscribes a free callback that is skipped once `owner` is freed.
+    /// Subscribes a free callback that is skipped once `owner` is freed; as `Add(callback)`.
     template <class Owner>
     EventToken Add(Owner* owner, Callback callback)
     {
+        if (!callback) {
+            return 0;
+        }
         Handler handler = MakeOwned(owner);
         handler.token = ++_lastToken;
         handler.call = std::move(callback);

@@ -22,11 +22,6 @@ namespace {
 // How far below the hips the ground is looked for, metres.
 constexpr float PUPPET_BEHAVIOUR_GROUND_SEARCH = 5.0f;
 
-bool PuppetBehaviourFinite(const Vec3& v)
-{
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-
 Vec3 PuppetBehaviourFlat(const Vec3& v)
 {
     const Vec3 flat(v.x, 0.0f, v.z);
@@ -131,7 +126,7 @@ void PuppetBehaviour::OnMuscleHit(int muscleIndex, float unPin, const Vec3& forc
         spdlog::warn("PuppetBehaviour '{}': hit on muscle {}, which does not exist; ignored", Owner().Name(), muscleIndex);
         return;
     }
-    if (!std::isfinite(unPin) || !PuppetBehaviourFinite(force) || !PuppetBehaviourFinite(position)) {
+    if (!std::isfinite(unPin) || !IsFinite(force) || !IsFinite(position)) {
         spdlog::error("PuppetBehaviour '{}': hit with a non-finite value refused", Owner().Name());
         return;
     }

@@ -22,23 +22,20 @@ namespace Quillmont::Engine {
 
 namespace {
 
-bool PuppetMasterFinite(const Vec3& v)
+// A position and a rotation that can place a body: finite, and a rotation that normalises.
+bool IsUsablePose(const Vec3& position, const Quat& rotation)
 {
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+    return IsFinite(position) && IsFinite(rotation) && glm::length(rotation) > 1e-6f;
 }
 
-bool PuppetMasterFinite(const Quat& q)
-{
-    return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w) && glm::length(q) > 1e-6f;
-}
-
-SceneObject* PuppetMasterFindBone(SceneObject& node, const std::string& name)
+// The first node named `name` in the subtree of `node`, depth first.
+SceneObject* FindBone(SceneObject& node, const std::string& name)
 {
     if (node.Name() == name) {
         return &node;
     }
     for (std::size_t i = 0; i < node.ChildCount(); ++i) {
-        if (SceneObject* found = PuppetMasterFindBone(node.GetChild(i), name)) {
+        if (SceneObject* found = FindBone(node.GetChild(i), name)) {
             return found;
         }
     }
@@ -46,7 +43,7 @@ SceneObject* PuppetMasterFindBone(SceneObject& node, const std::string& name)
 }
 
 // The rotation vector (axis × angle, radians) that turns `from` into `to` along the short way.
-Vec3 PuppetMasterRotationBetween(const Quat& from, const Quat& to)
+Vec3 RotationBetween(const Quat& from, const Quat& to)
 {
     Quat delta = glm::normalize(to * glm::inverse(from));
     if (delta.w < 0.0f) {
@@ -158,20 +155,19 @@ SceneObject& PuppetMaster::CharacterRoot() const
 
 Vec3 PuppetMaster::TargetPosition(int index) const
 {
-    const CapturedPose& pose = _poses.at(static_cast<std::size_t>(index));
+    const AnimatedBonePose& pose = _muscles.at(static_cast<std::size_t>(index)).animated;
     return CharacterRoot().GetTransform().TransformPoint(pose.rootPosition);
 }
 
 Quat PuppetMaster::TargetRotation(int index) const
 {
-    const CapturedPose& pose = _poses.at(static_cast<std::size_t>(index));
+    const AnimatedBonePose& pose = _muscles.at(static_cast<std::size_t>(index)).animated;
     return glm::normalize(CharacterRoot().GetTransform().Rotation() * pose.rootRotation);
 }
 
 Vec3 PuppetMaster::RestLocalDirection(int index, const Vec3& rootDirection) const
 {
-    const CapturedPose& pose = _poses.at(static_cast<std::size_t>(index));
-    return glm::inverse(pose.restRootRotation) * rootDirection;
+    return glm::inverse(_muscles.at(static_cast<std::size_t>(index)).restRootRotation) * rootDirection;
 }
 
 PuppetBehaviour* PuppetMaster::Behaviour() const
@@ -194,56 +190,9 @@ void PuppetMaster::SetBehaviour(PuppetBehaviour* behaviour)
     }
 }
 
-EventToken PuppetMaster::AddPostLateCallback(std::function<void()> callback)
-{
-    if (!callback) {
-        return 0;
-    }
-    _callbacks.push_back({++_lastToken, std::move(callback), false});
-    return _lastToken;
-}
-
-void PuppetMaster::RemovePostLateCallback(EventToken token)
-{
-    for (PostLateCallback& entry : _callbacks) {
-        if (entry.token == token && !entry.removed) {
-            entry.removed = true;
-            break;
-        }
-    }
-    if (!_runningCallbacks) {
-        std::erase_if(_callbacks, [](const PostLateCallback& entry) { return entry.removed; });
-    }
-}
-
-void PuppetMaster::ClearPostLateCallbacks()
-{
-    if (_runningCallbacks) {
-        for (PostLateCallback& entry : _callbacks) {
-            entry.removed = true;
-        }
-    } else {
-        _callbacks.clear();
-    }
-}
-
 void PuppetMaster::RunPostLateCallbacks()
 {
-    if (_runningCallbacks || _callbacks.empty()) {
-        return;
-    }
-    _runningCallbacks = true;
-    // Callbacks added while the list runs wait for the next frame; removed ones are skipped.
-    const std::size_t count = _callbacks.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (!_callbacks[i].removed) {
-            // Copy: the callback may add entries, which can move the list.
-            const std::function<void()> call = _callbacks[i].call;
-            call();
-        }
-    }
-    _runningCallbacks = false;
-    std::erase_if(_callbacks, [](const PostLateCallback& entry) { return entry.removed; });
+    onPostLateStep.Invoke();
 }
 
 void PuppetMaster::Awake()
@@ -266,6 +215,15 @@ void PuppetMaster::OnDisable()
     }
 }
 
+struct PuppetMaster::MuscleBuild {
+    SceneObject& targetRoot;
+    PuppetBehaviour* behaviour = nullptr;
+    int layer = 0;
+    std::uint32_t collisionGroup = 0;
+    std::map<std::string, int, std::less<>> built;           // bone -> muscle index
+    std::map<std::string, std::string, std::less<>> skipped; // missing bone -> its parent bone
+};
+
 void PuppetMaster::BuildMuscles()
 {
     if (_initiated) {
@@ -276,23 +234,44 @@ void PuppetMaster::BuildMuscles()
         spdlog::error("PuppetMaster '{}': no targetRoot; the puppet has no muscles", Owner().Name());
         return;
     }
-    int layer = Owner().Layer();
-    if (PhysicsWorld::HasCurrent()) {
-        const int named = PhysicsWorld::Current().Layers().NameToLayer(_layerName);
-        if (named >= 0) {
-            layer = named;
-        } else {
-            spdlog::error("PuppetMaster '{}': unknown layer '{}'; muscles use layer {}", Owner().Name(), _layerName, layer);
-        }
+    const int layer = MuscleLayer();
+    const std::uint32_t group = ShareCollisionGroup();
+    DestroyCopiedMuscles();
+    MuscleBuild build{*targetRoot, Behaviour(), layer, group, {}, {}};
+    for (const MuscleSettings& settings : _settings) {
+        AddMuscle(settings, build);
     }
-    // One group for the muscles and the character's own body: a ragdoll never collides with
-    // itself nor with the capsule that carries the character around.
+    _behaviour = Ref<PuppetBehaviour>(build.behaviour);
+    _initiated = !_muscles.empty();
+}
+
+int PuppetMaster::MuscleLayer() const
+{
+    const int own = Owner().Layer();
+    if (!PhysicsWorld::HasCurrent()) {
+        return own;
+    }
+    const int named = PhysicsWorld::Current().Layers().NameToLayer(_layerName);
+    if (named < 0) {
+        spdlog::error("PuppetMaster '{}': unknown layer '{}'; muscles use layer {}", Owner().Name(), _layerName, own);
+        return own;
+    }
+    return named;
+}
+
+std::uint32_t PuppetMaster::ShareCollisionGroup()
+{
+    // A ragdoll never collides with itself nor with the capsule that carries the character
+    // around.
     const auto group = static_cast<std::uint32_t>(InstanceId());
     if (Rigidbody* rootBody = CharacterRoot().GetComponent<Rigidbody>()) {
         rootBody->SetCollisionGroup(group);
     }
+    return group;
+}
 
-    // A copy of a live character brings copies of the muscles along; this puppet builds its own.
+void PuppetMaster::DestroyCopiedMuscles()
+{
     for (std::size_t i = 0; i < Owner().ChildCount(); ++i) {
         SceneObject& child = Owner().GetChild(i);
         if (child.Name().rfind("Muscle_", 0) == 0 && child.GetComponent<Rigidbody>() != nullptr) {
@@ -300,92 +279,87 @@ void PuppetMaster::BuildMuscles()
             Owner().GetWorld().Destroy(child);
         }
     }
-
-    PuppetBehaviour* behaviour = Behaviour();
-    std::map<std::string, int, std::less<>> built;        // bone -> muscle index
-    std::map<std::string, std::string, std::less<>> skipped; // missing bone -> its parent bone
-    for (const MuscleSettings& settings : _settings) {
-        if (settings.bone.empty()) {
-            continue;
-        }
-        if (built.contains(settings.bone)) {
-            spdlog::error("PuppetMaster '{}': bone '{}' is listed twice; the second muscle is skipped", Owner().Name(), settings.bone);
-            continue;
-        }
-        SceneObject* bone = PuppetMasterFindBone(*targetRoot, settings.bone);
-        if (bone == nullptr) {
-            spdlog::error("PuppetMaster '{}': bone '{}' not found under '{}'; its muscle is skipped", Owner().Name(), settings.bone,
-                targetRoot->Name());
-            skipped.emplace(settings.bone, settings.parent);
-            continue;
-        }
-        // The parent muscle: the named one, or past skipped ones to the nearest built ancestor.
-        int parentIndex = -1;
-        std::string parentName = settings.parent;
-        for (std::size_t guard = 0; !parentName.empty() && guard <= _settings.size(); ++guard) {
-            if (auto it = built.find(parentName); it != built.end()) {
-                parentIndex = it->second;
-                break;
-            }
-            auto it = skipped.find(parentName);
-            if (it == skipped.end()) {
-                spdlog::error("PuppetMaster '{}': muscle '{}' names parent '{}', which is not listed before it", Owner().Name(),
-                    settings.bone, parentName);
-                break;
-            }
-            parentName = it->second;
-        }
-        if (!settings.parent.empty() && parentIndex < 0 && !_muscles.empty()) {
-            // Keep the body in one piece: hang it from the root muscle.
-            parentIndex = 0;
-        }
-
-        const Vec3 bonePosition = bone->GetTransform().Position();
-        const Quat boneRotation = bone->GetTransform().Rotation();
-        if (!PuppetMasterFinite(bonePosition) || !PuppetMasterFinite(boneRotation)) {
-            spdlog::error("PuppetMaster '{}': bone '{}' has a non-finite pose; its muscle is skipped", Owner().Name(), settings.bone);
-            skipped.emplace(settings.bone, settings.parent);
-            continue;
-        }
-
-        MuscleFactory::Request request;
-        request.settings = &settings;
-        request.puppet = &Owner();
-        request.bone = bone;
-        request.parentBody = parentIndex >= 0 ? _muscles[static_cast<std::size_t>(parentIndex)].rigidbody.Get() : nullptr;
-        request.behaviour = behaviour;
-        request.index = static_cast<int>(_muscles.size());
-        request.layer = layer;
-        request.collisionGroup = group;
-        Rigidbody& body = MuscleFactory::Create(request);
-
-        Muscle muscle;
-        muscle.rigidbody = Ref<Rigidbody>(body);
-        muscle.target = Ref<SceneObject>(bone);
-        muscle.targetName = settings.bone;
-        muscle.group = settings.group;
-        muscle.index = request.index;
-        muscle.parentIndex = parentIndex;
-        built.emplace(settings.bone, muscle.index);
-        _muscles.push_back(std::move(muscle));
-        _poses.emplace_back();
-        Capture(_poses.size() - 1);
-        _poses.back().restRootRotation = _poses.back().rootRotation;
-    }
-    _behaviour = Ref<PuppetBehaviour>(behaviour);
-    _initiated = !_muscles.empty();
 }
 
-bool PuppetMaster::Capture(std::size_t index)
+void PuppetMaster::AddMuscle(const MuscleSettings& settings, MuscleBuild& build)
+{
+    if (settings.bone.empty()) {
+        return;
+    }
+    if (build.built.contains(settings.bone)) {
+        spdlog::error("PuppetMaster '{}': bone '{}' is listed twice; the second muscle is skipped", Owner().Name(), settings.bone);
+        return;
+    }
+    SceneObject* bone = FindBone(build.targetRoot, settings.bone);
+    if (bone == nullptr) {
+        spdlog::error("PuppetMaster '{}': bone '{}' not found under '{}'; its muscle is skipped", Owner().Name(), settings.bone,
+            build.targetRoot.Name());
+        build.skipped.emplace(settings.bone, settings.parent);
+        return;
+    }
+    const int parentIndex = ParentMuscleIndex(settings, build);
+    if (!IsUsablePose(bone->GetTransform().Position(), bone->GetTransform().Rotation())) {
+        spdlog::error("PuppetMaster '{}': bone '{}' has a non-finite pose; its muscle is skipped", Owner().Name(), settings.bone);
+        build.skipped.emplace(settings.bone, settings.parent);
+        return;
+    }
+    CreateMuscle(settings, *bone, parentIndex, build);
+}
+
+void PuppetMaster::CreateMuscle(const MuscleSettings& settings, SceneObject& bone, int parentIndex, MuscleBuild& build)
+{
+    MuscleFactory::Request request;
+    request.settings = &settings;
+    request.puppet = &Owner();
+    request.bone = &bone;
+    request.parentBody = parentIndex >= 0 ? _muscles[static_cast<std::size_t>(parentIndex)].rigidbody.Get() : nullptr;
+    request.behaviour = build.behaviour;
+    request.index = static_cast<int>(_muscles.size());
+    request.layer = build.layer;
+    request.collisionGroup = build.collisionGroup;
+    Rigidbody& body = MuscleFactory::Create(request);
+
+    Muscle& muscle = _muscles.emplace_back();
+    muscle.rigidbody = Ref<Rigidbody>(body);
+    muscle.target = Ref<SceneObject>(bone);
+    muscle.targetName = settings.bone;
+    muscle.group = settings.group;
+    muscle.index = request.index;
+    muscle.parentIndex = parentIndex;
+    build.built.emplace(settings.bone, muscle.index);
+    Capture(muscle);
+    muscle.restRootRotation = muscle.animated.rootRotation;
+}
+
+int PuppetMaster::ParentMuscleIndex(const MuscleSettings& settings, const MuscleBuild& build) const
+{
+    std::string parentName = settings.parent;
+    for (std::size_t guard = 0; !parentName.empty() && guard <= _settings.size(); ++guard) {
+        if (auto it = build.built.find(parentName); it != build.built.end()) {
+            return it->second;
+        }
+        auto it = build.skipped.find(parentName);
+        if (it == build.skipped.end()) {
+            spdlog::error("PuppetMaster '{}': muscle '{}' names parent '{}', which is not listed before it", Owner().Name(),
+                settings.bone, parentName);
+            break;
+        }
+        parentName = it->second;
+    }
+    // Keep the body in one piece: a muscle whose parent is missing hangs from the root muscle.
+    return !settings.parent.empty() && !_muscles.empty() ? 0 : -1;
+}
+
+bool PuppetMaster::Capture(Muscle& muscle)
 {
     const Transform& root = CharacterRoot().GetTransform();
-    return Capture(index, glm::inverse(root.LocalToWorld()), glm::inverse(root.Rotation()));
+    return Capture(muscle, glm::inverse(root.LocalToWorld()), glm::inverse(root.Rotation()));
 }
 
-bool PuppetMaster::Capture(std::size_t index, const Mat4& worldToRoot, const Quat& inverseRootRotation)
+bool PuppetMaster::Capture(Muscle& muscle, const Mat4& worldToRoot, const Quat& inverseRootRotation)
 {
-    CapturedPose& pose = _poses[index];
-    SceneObject* bone = _muscles[index].target.Get();
+    AnimatedBonePose& pose = muscle.animated;
+    SceneObject* bone = muscle.target.Get();
     if (bone == nullptr) {
         pose.valid = false;
         return false;
@@ -393,11 +367,10 @@ bool PuppetMaster::Capture(std::size_t index, const Mat4& worldToRoot, const Qua
     const Transform& t = bone->GetTransform();
     const Vec3 position = t.Position();
     const Quat rotation = t.Rotation();
-    if (!PuppetMasterFinite(position) || !PuppetMasterFinite(rotation) || !PuppetMasterFinite(t.LocalPosition())
-        || !PuppetMasterFinite(t.LocalRotation())) {
+    if (!IsUsablePose(position, rotation) || !IsUsablePose(t.LocalPosition(), t.LocalRotation())) {
         if (!_warnedNonFinite) {
             spdlog::error("PuppetMaster '{}': bone '{}' has a non-finite pose; the puppet keeps its last good one", Owner().Name(),
-                _muscles[index].targetName);
+                muscle.targetName);
             _warnedNonFinite = true;
         }
         return false;
@@ -418,14 +391,13 @@ void PuppetMaster::RestoreAnimatedPose()
         return;
     }
     _bonesWritten = false;
-    for (std::size_t i = 0; i < _muscles.size(); ++i) {
-        CapturedPose& pose = _poses[i];
-        if (!pose.written) {
+    for (Muscle& muscle : _muscles) {
+        if (!muscle.boneWritten) {
             continue;
         }
-        pose.written = false;
-        if (SceneObject* bone = _muscles[i].target.Get()) {
-            bone->GetTransform().SetLocalPose(pose.localPosition, pose.localRotation);
+        muscle.boneWritten = false;
+        if (SceneObject* bone = muscle.target.Get()) {
+            bone->GetTransform().SetLocalPose(muscle.animated.localPosition, muscle.animated.localRotation);
         }
     }
 }
@@ -439,29 +411,34 @@ void PuppetMaster::LateStep()
     const Transform& root = CharacterRoot().GetTransform();
     const Mat4 worldToRoot = glm::inverse(root.LocalToWorld());
     const Quat inverseRootRotation = glm::inverse(root.Rotation());
-    for (std::size_t i = 0; i < _muscles.size(); ++i) {
-        Capture(i, worldToRoot, inverseRootRotation);
+    for (Muscle& muscle : _muscles) {
+        Capture(muscle, worldToRoot, inverseRootRotation);
     }
-    for (std::size_t i = 0; i < _muscles.size(); ++i) {
-        CapturedPose& pose = _poses[i];
-        const float weight = MappingWeight(static_cast<int>(i));
-        SceneObject* bone = _muscles[i].target.Get();
-        const Rigidbody* body = _muscles[i].rigidbody.Get();
-        if (weight <= 1e-4f || !pose.valid || bone == nullptr || body == nullptr) {
-            continue;
-        }
-        const Transform& muscle = body->GetTransform();
-        const Vec3 musclePosition = muscle.Position();
-        const Quat muscleRotation = muscle.Rotation();
-        if (!PuppetMasterFinite(musclePosition) || !PuppetMasterFinite(muscleRotation)) {
-            continue;
-        }
-        const Vec3 position = glm::mix(pose.worldPosition, musclePosition, weight);
-        const Quat rotation = glm::normalize(glm::slerp(pose.worldRotation, muscleRotation, weight));
-        bone->GetTransform().SetPositionAndRotation(position, rotation);
-        pose.written = true;
-        _bonesWritten = true;
+    for (Muscle& muscle : _muscles) {
+        WriteBone(muscle);
     }
+}
+
+void PuppetMaster::WriteBone(Muscle& muscle)
+{
+    const AnimatedBonePose& pose = muscle.animated;
+    const float weight = MappingWeight(muscle.index);
+    SceneObject* bone = muscle.target.Get();
+    const Rigidbody* body = muscle.rigidbody.Get();
+    if (weight <= 1e-4f || !pose.valid || bone == nullptr || body == nullptr) {
+        return;
+    }
+    const Transform& node = body->GetTransform();
+    const Vec3 musclePosition = node.Position();
+    const Quat muscleRotation = node.Rotation();
+    if (!IsUsablePose(musclePosition, muscleRotation)) {
+        return;
+    }
+    const Vec3 position = glm::mix(pose.worldPosition, musclePosition, weight);
+    const Quat rotation = glm::normalize(glm::slerp(pose.worldRotation, muscleRotation, weight));
+    bone->GetTransform().SetPositionAndRotation(position, rotation);
+    muscle.boneWritten = true;
+    _bonesWritten = true;
 }
 
 void PuppetMaster::FixedUpdate()
@@ -470,68 +447,80 @@ void PuppetMaster::FixedUpdate()
         return;
     }
     const float step = Time::Current().DeltaTime();
-    if (step <= 0.0f) {
+    if (step <= 0.0f || StepKinematicPin(step)) {
         return;
     }
+    const Transform& root = CharacterRoot().GetTransform();
+    DriveStep drive;
+    drive.seconds = step;
+    drive.strength = Strength();
+    drive.gravity = PhysicsWorld::HasCurrent() ? PhysicsWorld::Current().Gravity() : Vec3(0.0f);
+    drive.rootMatrix = root.LocalToWorld();
+    drive.rootRotation = root.Rotation();
+    for (const Muscle& muscle : _muscles) {
+        DriveMuscle(muscle, drive);
+    }
+}
+
+bool PuppetMaster::StepKinematicPin(float step)
+{
     if (_kinematicPin) {
         if (IsFullyPinned()) {
             PlaceKinematicMuscles(_jumpKinematic);
             _jumpKinematic = false;
-            return;
+            return true;
         }
         ReleaseKinematicPin();
     }
-    if (IsFullyPinned()) {
-        _fullPinSeconds += step;
-        if (_fullPinSeconds >= KINEMATIC_PIN_DELAY) {
-            EnterKinematicPin();
-            return;
-        }
-    } else {
+    if (!IsFullyPinned()) {
         _fullPinSeconds = 0.0f;
+        return false;
     }
-    const float strength = Strength();
-    const Vec3 gravity = PhysicsWorld::HasCurrent() ? PhysicsWorld::Current().Gravity() : Vec3(0.0f);
-    const Transform& root = CharacterRoot().GetTransform();
-    const Quat rootRotation = root.Rotation();
-    const Mat4& rootMatrix = root.LocalToWorld();
-    for (std::size_t i = 0; i < _muscles.size(); ++i) {
-        const Muscle& muscle = _muscles[i];
-        const CapturedPose& pose = _poses[i];
-        Rigidbody* body = muscle.rigidbody.Get();
-        if (body == nullptr || body->IsKinematic() || !pose.valid) {
-            continue;
+    _fullPinSeconds += step;
+    if (_fullPinSeconds < KINEMATIC_PIN_DELAY) {
+        return false;
+    }
+    EnterKinematicPin();
+    return true;
+}
+
+void PuppetMaster::DriveMuscle(const Muscle& muscle, const DriveStep& drive) const
+{
+    const float step = drive.seconds;
+    const AnimatedBonePose& pose = muscle.animated;
+    Rigidbody* body = muscle.rigidbody.Get();
+    if (body == nullptr || body->IsKinematic() || !pose.valid) {
+        return;
+    }
+    const float pin = std::clamp(drive.strength * _pinWeight * muscle.pinWeight, 0.0f, 1.0f);
+    // A muscle that lost pin to a hit also goes limp for a moment, or its joint would hold
+    // it where the animation wants it.
+    const float turn = std::clamp(drive.strength * _muscleWeight * muscle.pinWeight, 0.0f, 1.0f);
+    if (pin <= 0.0f && turn <= 0.0f) {
+        return;
+    }
+    const Vec3 targetPosition = Vec3(drive.rootMatrix * Vec4(pose.rootPosition, 1.0f));
+    const Quat targetRotation = glm::normalize(drive.rootRotation * pose.rootRotation);
+    const Transform& node = body->GetTransform();
+    const Vec3 position = node.Position();
+    const Quat rotation = node.Rotation();
+    if (pin > 0.0f) {
+        // Steer the centre of mass to where it sits when the node is on its target, and
+        // cancel the pull of gravity in proportion, so a pinned body rests on its target.
+        const Vec3 centre = body->WorldCenterOfMass();
+        const Vec3 centreTarget = targetPosition + targetRotation * (glm::inverse(rotation) * (centre - position));
+        const Vec3 velocity = body->Velocity();
+        const Vec3 wanted = (centreTarget - centre) / step;
+        Vec3 next = velocity + pin * (wanted - velocity);
+        if (body->UseGravity()) {
+            next -= pin * drive.gravity * step;
         }
-        const float pin = std::clamp(strength * _pinWeight * muscle.pinWeight, 0.0f, 1.0f);
-        // A muscle that lost pin to a hit also goes limp for a moment, or its joint would hold
-        // it where the animation wants it.
-        const float turn = std::clamp(strength * _muscleWeight * muscle.pinWeight, 0.0f, 1.0f);
-        if (pin <= 0.0f && turn <= 0.0f) {
-            continue;
-        }
-        const Vec3 targetPosition = Vec3(rootMatrix * Vec4(pose.rootPosition, 1.0f));
-        const Quat targetRotation = glm::normalize(rootRotation * pose.rootRotation);
-        const Transform& node = body->GetTransform();
-        const Vec3 position = node.Position();
-        const Quat rotation = node.Rotation();
-        if (pin > 0.0f) {
-            // Steer the centre of mass to where it sits when the node is on its target, and
-            // cancel the pull of gravity in proportion, so a pinned body rests on its target.
-            const Vec3 centre = body->WorldCenterOfMass();
-            const Vec3 centreTarget = targetPosition + targetRotation * (glm::inverse(rotation) * (centre - position));
-            const Vec3 velocity = body->Velocity();
-            const Vec3 wanted = (centreTarget - centre) / step;
-            Vec3 next = velocity + pin * (wanted - velocity);
-            if (body->UseGravity()) {
-                next -= pin * gravity * step;
-            }
-            body->SetVelocity(next);
-        }
-        if (turn > 0.0f) {
-            const Vec3 spin = body->AngularVelocity();
-            const Vec3 wanted = PuppetMasterRotationBetween(rotation, targetRotation) / step;
-            body->SetAngularVelocity(spin + turn * (wanted - spin));
-        }
+        body->SetVelocity(next);
+    }
+    if (turn > 0.0f) {
+        const Vec3 spin = body->AngularVelocity();
+        const Vec3 wanted = RotationBetween(rotation, targetRotation) / step;
+        body->SetAngularVelocity(spin + turn * (wanted - spin));
     }
 }
 
@@ -540,8 +529,8 @@ bool PuppetMaster::IsFullyPinned() const
     if (!_initiated || _dead || _strength < 1.0f || _pinWeight < 1.0f || _muscleWeight < 1.0f) {
         return false;
     }
-    for (std::size_t i = 0; i < _muscles.size(); ++i) {
-        if (_muscles[i].pinWeight < 1.0f || !_poses[i].valid) {
+    for (const Muscle& muscle : _muscles) {
+        if (muscle.pinWeight < 1.0f || !muscle.animated.valid) {
             return false;
         }
     }
@@ -553,15 +542,15 @@ bool PuppetMaster::IsFullyPinned() const
 
 void PuppetMaster::EnterKinematicPin()
 {
-    _madeKinematic.assign(_muscles.size(), false);
-    for (std::size_t i = 0; i < _muscles.size(); ++i) {
-        Rigidbody* body = _muscles[i].rigidbody.Get();
+    for (Muscle& muscle : _muscles) {
+        muscle.madeKinematic = false;
+        Rigidbody* body = muscle.rigidbody.Get();
         // A muscle game code made kinematic is its business; it stays as it is on release.
         if (body == nullptr || body->IsKinematic()) {
             continue;
         }
         body->SetIsKinematic(true);
-        _madeKinematic[i] = true;
+        muscle.madeKinematic = true;
         if (Joint* joint = body->Owner().GetComponent<Joint>()) {
             joint->SetSolved(false);
         }
@@ -575,12 +564,12 @@ void PuppetMaster::PlaceKinematicMuscles(bool jump)
     const Transform& root = CharacterRoot().GetTransform();
     const Quat rootRotation = root.Rotation();
     const Mat4& rootMatrix = root.LocalToWorld();
-    for (std::size_t i = 0; i < _muscles.size(); ++i) {
-        Rigidbody* body = _muscles[i].rigidbody.Get();
-        if (body == nullptr || !_madeKinematic[i]) {
+    for (const Muscle& muscle : _muscles) {
+        Rigidbody* body = muscle.rigidbody.Get();
+        if (body == nullptr || !muscle.madeKinematic) {
             continue;
         }
-        const CapturedPose& pose = _poses[i];
+        const AnimatedBonePose& pose = muscle.animated;
         const Vec3 position = Vec3(rootMatrix * Vec4(pose.rootPosition, 1.0f));
         const Quat rotation = glm::normalize(rootRotation * pose.rootRotation);
         body->GetTransform().SetPositionAndRotation(position, rotation);
@@ -598,9 +587,11 @@ void PuppetMaster::ReleaseKinematicPin()
     _kinematicPin = false;
     _jumpKinematic = false;
     _fullPinSeconds = 0.0f;
-    for (std::size_t i = 0; i < _muscles.size(); ++i) {
-        Rigidbody* body = _muscles[i].rigidbody.Get();
-        if (body == nullptr || !_madeKinematic[i]) {
+    for (Muscle& muscle : _muscles) {
+        Rigidbody* body = muscle.rigidbody.Get();
+        const bool madeKinematic = muscle.madeKinematic;
+        muscle.madeKinematic = false;
+        if (body == nullptr || !madeKinematic) {
             continue;
         }
         // The motion the animation gave it in the last step carries on, so a body let go
@@ -614,7 +605,6 @@ void PuppetMaster::ReleaseKinematicPin()
             joint->SetSolved(true);
         }
     }
-    _madeKinematic.clear();
 }
 
 void PuppetMaster::CheckKinematicPin()
@@ -626,12 +616,12 @@ void PuppetMaster::CheckKinematicPin()
 
 void PuppetMaster::SnapMusclesToTargets()
 {
-    for (std::size_t i = 0; i < _muscles.size(); ++i) {
-        Rigidbody* body = _muscles[i].rigidbody.Get();
-        if (body == nullptr || !_poses[i].valid) {
+    for (const Muscle& muscle : _muscles) {
+        Rigidbody* body = muscle.rigidbody.Get();
+        if (body == nullptr || !muscle.animated.valid) {
             continue;
         }
-        body->GetTransform().SetPositionAndRotation(TargetPosition(static_cast<int>(i)), TargetRotation(static_cast<int>(i)));
+        body->GetTransform().SetPositionAndRotation(TargetPosition(muscle.index), TargetRotation(muscle.index));
     }
     // Kinematic muscles would take a velocity from the jump and push what lies between.
     _jumpKinematic = _kinematicPin;
@@ -674,7 +664,7 @@ void PuppetMaster::Kill()
 
 void PuppetMaster::Teleport(const Vec3& position, const Quat& rotation, bool moveRagdoll)
 {
-    if (!PuppetMasterFinite(position) || !PuppetMasterFinite(rotation)) {
+    if (!IsUsablePose(position, rotation)) {
         spdlog::error("PuppetMaster '{}': Teleport to a non-finite pose refused", Owner().Name());
         return;
     }
@@ -693,7 +683,7 @@ void PuppetMaster::Teleport(const Vec3& position, const Quat& rotation, bool mov
 
 void PuppetMaster::MoveRootKeepingMuscles(const Vec3& position, const Quat& rotation)
 {
-    if (!PuppetMasterFinite(position) || !PuppetMasterFinite(rotation)) {
+    if (!IsUsablePose(position, rotation)) {
         spdlog::error("PuppetMaster '{}': moving the character to a non-finite pose refused", Owner().Name());
         return;
     }

@@ -7,7 +7,7 @@
 #include "engine/puppet/MuscleSettings.h"
 #include "engine/scene/Component.h"
 
-#include <functional>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
@@ -75,11 +75,10 @@ public:
     /// from following the animation. Nothing when they already are.
     void ReleaseKinematicPin();
 
-    /// Callbacks run once per frame after the late step, on the frame's final pose. A callback
-    /// may remove itself (or others) while the list runs.
-    EventToken AddPostLateCallback(std::function<void()> callback);
-    void RemovePostLateCallback(EventToken token);
-    void ClearPostLateCallbacks();
+    /// Raised once per frame after every puppet's late step, on the frame's final pose, while
+    /// the puppet is active and enabled. Handlers may subscribe and unsubscribe (themselves too)
+    /// as it runs, by `Event`'s rules.
+    Event<> onPostLateStep;
 
     /// The behaviour whose `master` is this puppet, else the one on the same object, if any.
     [[nodiscard]] PuppetBehaviour* Behaviour() const;
@@ -123,7 +122,7 @@ public:
     /// Puppet system, after `LateUpdate`: captures the animated pose and writes the bones
     /// blended toward their muscles by the mapping weight.
     void LateStep();
-    /// Puppet system, after every puppet's `LateStep`.
+    /// Puppet system, after every puppet's `LateStep`: raises `onPostLateStep`.
     void RunPostLateCallbacks();
 
     void Awake() override;
@@ -133,30 +132,43 @@ public:
     void Visit(Archive& archive) override;
 
 private:
-    struct CapturedPose {
-        Vec3 localPosition{0.0f};
-        Quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
-        Vec3 worldPosition{0.0f};
-        Quat worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
-        /// Relative to the character root.
-        Vec3 rootPosition{0.0f};
-        Quat rootRotation{1.0f, 0.0f, 0.0f, 0.0f};
-        /// Bone rotation relative to the root when the muscles were built.
-        Quat restRootRotation{1.0f, 0.0f, 0.0f, 0.0f};
-        bool valid = false;
-        bool written = false;
-    };
-    struct PostLateCallback {
-        EventToken token = 0;
-        std::function<void()> call;
-        bool removed = false;
-    };
+    /// What building the muscles keeps track of along the list of settings.
+    struct MuscleBuild;
 
     void BuildMuscles();
-    /// Reads bone `index`'s current pose into its capture; false (logged) when non-finite.
-    bool Capture(std::size_t index);
+    /// The physics layer the muscles go on.
+    [[nodiscard]] int MuscleLayer() const;
+    /// The collision group the muscles share with the character root's own body.
+    std::uint32_t ShareCollisionGroup();
+    /// A copy of a live character brings copies of its muscles along: they go.
+    void DestroyCopiedMuscles();
+    /// Builds the muscle of one settings entry, or logs why it is skipped.
+    void AddMuscle(const MuscleSettings& settings, MuscleBuild& build);
+    /// Makes the body of a muscle on `bone` and appends the muscle.
+    void CreateMuscle(const MuscleSettings& settings, SceneObject& bone, int parentIndex, MuscleBuild& build);
+    /// The muscle a new muscle hangs from: the named parent, past skipped ones to the nearest
+    /// built ancestor; -1 for a root.
+    [[nodiscard]] int ParentMuscleIndex(const MuscleSettings& settings, const MuscleBuild& build) const;
+    /// Reads a muscle's bone pose into `muscle.animated`; false (logged) when non-finite.
+    bool Capture(Muscle& muscle);
     /// As `Capture`, with the character root's inverse pose worked out once for all bones.
-    bool Capture(std::size_t index, const Mat4& worldToRoot, const Quat& inverseRootRotation);
+    bool Capture(Muscle& muscle, const Mat4& worldToRoot, const Quat& inverseRootRotation);
+    /// Moves a bone from its animated pose toward its muscle by its mapping weight.
+    void WriteBone(Muscle& muscle);
+    /// What driving every muscle through one physics step shares.
+    struct DriveStep {
+        float seconds = 0.0f;
+        float strength = 1.0f;
+        Vec3 gravity{0.0f};
+        Mat4 rootMatrix{1.0f};
+        Quat rootRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    };
+
+    /// Steers one simulated muscle's velocities toward its target.
+    void DriveMuscle(const Muscle& muscle, const DriveStep& drive) const;
+    /// Enters, keeps or leaves the kinematic pin for this step; true when the muscles are
+    /// kinematic and so need no driving.
+    bool StepKinematicPin(float step);
     void SnapMusclesToTargets();
     void ZeroMuscleVelocities();
     /// Nothing can make the puppet deviate from the animation.
@@ -174,19 +186,13 @@ private:
     float _muscleWeight = 1.0f;
 
     std::vector<Muscle> _muscles;
-    std::vector<CapturedPose> _poses;
     Ref<PuppetBehaviour> _behaviour;
-    std::vector<PostLateCallback> _callbacks;
-    EventToken _lastToken = 0;
     float _strength = 1.0f;
     bool _initiated = false;
     bool _dead = false;
     bool _bonesWritten = false;
-    bool _runningCallbacks = false;
     bool _warnedNonFinite = false;
     bool _kinematicPin = false;
-    /// Which muscles the kinematic pin made kinematic (and so turns back), by index.
-    std::vector<bool> _madeKinematic;
     /// Muscles moved as jumps at the next placement (a teleport while kinematic).
     bool _jumpKinematic = false;
     /// Seconds of uninterrupted full pin since the last release; new puppets start ready.

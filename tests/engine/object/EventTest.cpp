@@ -74,5 +74,15 @@ TEST(EventTest, HandlersOfFreedOwnersAreSkipped)
     EXPECT_FALSE(event.HasSubscribers());
 }
 
+TEST(EventTest, AnEmptyCallbackIsNotKept)
+{
+    Event<int> event;
+    Lifetime owner;
+    EXPECT_EQ(event.Add(Event<int>::Callback{}), 0u);
+    EXPECT_EQ(event.Add(&owner, Event<int>::Callback{}), 0u);
+    EXPECT_FALSE(event.HasSubscribers());
+    EXPECT_NO_THROW(event.Invoke(1)) << "an empty handler would throw when called";
+}
+
 } // namespace
 } // namespace Quillmont::Engine

@@ -15,11 +15,6 @@ using Testing::PhysicsFixture;
 
 constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
 
-bool IsFiniteVec(const Vec3& v)
-{
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-
 class BadInputTest : public PhysicsFixture {
 protected:
     LogCapture logs;
@@ -34,7 +29,7 @@ TEST_F(BadInputTest, ZeroOrNegativeRadiusGivesATinyBallAndALogLine)
     EXPECT_TRUE(logs.Contains("SphereCollider on 'Zero': radius 0"));
     EXPECT_TRUE(logs.Contains("SphereCollider on 'Negative': radius -1"));
     for (SceneObject* ball : {&zero, &negative}) {
-        EXPECT_TRUE(IsFiniteVec(ball->GetTransform().Position()));
+        EXPECT_TRUE(IsFinite(ball->GetTransform().Position()));
         EXPECT_NEAR(ball->GetTransform().Position().y, 0.0f, 0.01f) << "a 1 mm ball resting on the ground";
     }
 }
@@ -66,7 +61,7 @@ TEST_F(BadInputTest, NonFinitePoseOrMotionIsRefusedAndNothingElseIsTouched)
     EXPECT_EQ(body.Mass(), 1.0f);
     EXPECT_EQ(Physics().Gravity(), Vec3(0.0f, -9.81f, 0.0f));
     EXPECT_NEAR(neighbour.GetTransform().Position().y, 1.5f, 0.01f) << "the box on top never noticed";
-    EXPECT_TRUE(IsFiniteVec(body.Velocity()));
+    EXPECT_TRUE(IsFinite(body.Velocity()));
 }
 
 TEST_F(BadInputTest, DegenerateHullFallsBackToItsBoundingBoxAndEmptyHullDoesNothing)

@@ -6,7 +6,7 @@ namespace {
 using Testing::PuppetCharacter;
 using Testing::PuppetFixture;
 
-class PostLateCallbackTestRecorder : public Component {
+class LateUpdateRecorder : public Component {
 public:
     std::vector<std::string>* log = nullptr;
     void LateUpdate() override { log->push_back("late"); }
@@ -20,44 +20,40 @@ protected:
 TEST_F(PostLateCallbackTest, CallbacksRunOncePerFrameAfterLateUpdateAndMayRemoveThemselves)
 {
     const PuppetCharacter c = MakeCharacter(Vec3(0.0f));
-    c.root->AddComponent<PostLateCallbackTestRecorder>().log = &log;
+    c.root->AddComponent<LateUpdateRecorder>().log = &log;
     EventToken once = 0;
-    once = c.master->AddPostLateCallback([&] {
+    once = c.master->onPostLateStep.Add([&] {
         log.push_back("once");
-        c.master->RemovePostLateCallback(once);
+        c.master->onPostLateStep.Remove(once);
     });
-    c.master->AddPostLateCallback([&] { log.push_back("every"); });
+    c.master->onPostLateStep.Add([&] { log.push_back("every"); });
     RunFrames(3);
     EXPECT_EQ(log, (std::vector<std::string>{"late", "once", "every", "late", "every", "late", "every"}));
 
     log.clear();
-    c.master->ClearPostLateCallbacks();
+    c.master->onPostLateStep.Clear();
     RunFrames(1);
     EXPECT_EQ(log, (std::vector<std::string>{"late"}));
 }
 
-TEST_F(PostLateCallbackTest, RemovedCallbacksAreSkippedAndAddedOnesWaitForTheNextFrame)
+TEST_F(PostLateCallbackTest, AddedCallbacksWaitForTheNextFrameAndClearingEndsThemForGood)
 {
     const PuppetCharacter c = MakeCharacter(Vec3(0.0f));
-    EventToken second = 0;
-    c.master->AddPostLateCallback([&] {
+    c.master->onPostLateStep.Add([&] {
         log.push_back("first");
-        c.master->RemovePostLateCallback(second);
         if (log.size() == 1) {
-            c.master->AddPostLateCallback([&] { log.push_back("added"); });
+            c.master->onPostLateStep.Add([&] { log.push_back("added"); });
         }
     });
-    second = c.master->AddPostLateCallback([&] { log.push_back("second"); });
     RunFrames(1);
     EXPECT_EQ(log, (std::vector<std::string>{"first"}));
     RunFrames(1);
     EXPECT_EQ(log, (std::vector<std::string>{"first", "first", "added"}));
-    EXPECT_EQ(c.master->AddPostLateCallback({}), 0u) << "an empty callback is not kept";
 
     log.clear();
-    c.master->AddPostLateCallback([&] {
+    c.master->onPostLateStep.Add([&] {
         log.push_back("clearing");
-        c.master->ClearPostLateCallbacks();
+        c.master->onPostLateStep.Clear();
     });
     RunFrames(2);
     EXPECT_EQ(log, (std::vector<std::string>{"first", "added", "clearing"})) << "and clearing empties the list for good";
@@ -68,7 +64,7 @@ TEST_F(PostLateCallbackTest, CallbacksSeeTheFramesFinalRagdollPose)
     Ground();
     const PuppetCharacter c = MakeCharacter(Vec3(0.0f));
     float worst = -1.0f;
-    c.master->AddPostLateCallback([&] {
+    c.master->onPostLateStep.Add([&] {
         worst = 0.0f;
         for (const Muscle& muscle : c.master->Muscles()) {
             worst = std::max(worst, glm::length(muscle.target->GetTransform().Position() - muscle.rigidbody->GetTransform().Position()));
@@ -86,7 +82,7 @@ TEST_F(PostLateCallbackTest, ADisabledPuppetRunsNoCallbacks)
 {
     const PuppetCharacter c = MakeCharacter(Vec3(0.0f));
     int runs = 0;
-    c.master->AddPostLateCallback([&] { ++runs; });
+    c.master->onPostLateStep.Add([&] { ++runs; });
     c.master->SetEnabled(false);
     RunFrames(2);
     EXPECT_EQ(runs, 0);

@@ -113,7 +113,7 @@ TEST_F(PuppetPinTest, NonFinitePosesAreRefused)
     RunFrames(2);
     for (const Muscle& muscle : c.master->Muscles()) {
         const Vec3 p = muscle.rigidbody->GetTransform().Position();
-        EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z)) << muscle.targetName;
+        EXPECT_TRUE(IsFinite(p)) << muscle.targetName;
     }
 }
 

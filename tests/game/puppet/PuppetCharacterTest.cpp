@@ -204,7 +204,7 @@ TEST_F(PuppetCharacterTest, InitialisingDropsTheMastersAfterLateCallbacks)
 {
     TestPuppetCharacter& puppet = MakePuppet();
     int lateCallbacks = 0;
-    puppet.GetPuppetMaster()->AddPostLateCallback([&lateCallbacks] { ++lateCallbacks; });
+    puppet.GetPuppetMaster()->onPostLateStep.Add([&lateCallbacks] { ++lateCallbacks; });
     puppet.Initialize();
     puppet.Initialize();
     RunFrames(2);

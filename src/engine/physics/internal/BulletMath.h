@@ -38,15 +38,7 @@ inline bool IsFinite(float v)
     return std::isfinite(v);
 }
 
-inline bool IsFinite(const Vec3& v)
-{
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-
-inline bool IsFinite(const Quat& q)
-{
-    return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
-}
+using Engine::IsFinite; // glm's vectors and rotations; Bullet's own types below
 
 inline bool IsFinite(const btVector3& v)
 {

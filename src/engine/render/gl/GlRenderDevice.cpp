@@ -61,6 +61,12 @@ bool DrawTogether(const DrawItem& a, const DrawItem& b)
     return &shader == &b.material->GetShader() && shader.Ramp() == EShaderRamp::NONE && a.picture == b.picture;
 }
 
+// A model matrix that mirrors, and so turns the winding of faces round.
+bool IsMirrored(const DrawItem& item)
+{
+    return glm::determinant(glm::mat3(item.model)) < 0.0f;
+}
+
 std::string GlString(GLenum name)
 {
     const auto* text = reinterpret_cast<const char*>(glGetString(name));
@@ -218,7 +224,7 @@ void GlRenderDevice::UseShaderState(const Shader& shader)
     }
 }
 
-void GlRenderDevice::SetViewUniforms(const Gl::GlProgram& program, const RenderView& view, bool /*additive*/)
+void GlRenderDevice::SetViewUniforms(const Gl::GlProgram& program, const RenderView& view)
 {
     const Gl::ProgramUniforms& u = program.uniforms;
     const Mat4 viewProjection = view.projection * view.view;
@@ -254,13 +260,13 @@ const Gl::GlProgram* GlRenderDevice::UseProgram(const DrawItem& item, const Rend
         _state.material = nullptr;
     }
     if (program->viewStamp != _viewStamp) {
-        SetViewUniforms(*program, view, false);
+        SetViewUniforms(*program, view);
         program->viewStamp = _viewStamp;
     }
     return program;
 }
 
-void GlRenderDevice::SetMaterialUniforms(const Gl::GlProgram& program, const Material& material, const DrawItem& /*item*/)
+void GlRenderDevice::SetMaterialUniforms(const Gl::GlProgram& program, const Material& material)
 {
     namespace SP = ShaderProperty;
     const Gl::ProgramUniforms& u = program.uniforms;
@@ -326,6 +332,17 @@ void GlRenderDevice::DrawView(const RenderView& view, std::span<const DrawItem> 
 {
     ++_viewStamp;
     ++_stats.cameras;
+    BeginView(view);
+    UploadGeometry(items, vertices);
+    for (std::size_t i = 0; i < items.size();) {
+        i = DrawRun(view, items, i);
+    }
+    glBindVertexArray(0);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void GlRenderDevice::BeginView(const RenderView& view)
+{
     glViewport(view.viewportX, view.viewportY, view.viewportWidth, view.viewportHeight);
     glEnable(GL_SCISSOR_TEST);
     glScissor(view.viewportX, view.viewportY, view.viewportWidth, view.viewportHeight);
@@ -345,7 +362,10 @@ void GlRenderDevice::DrawView(const RenderView& view, std::span<const DrawItem> 
     if (view.clear == ECameraClear::SKYBOX && view.sky != nullptr) {
         DrawSky(view, *view.sky);
     }
+}
 
+void GlRenderDevice::UploadGeometry(std::span<const DrawItem> items, std::span<const DynamicVertex> vertices)
+{
     // Every static item's matrix and material values go up in one buffer; batches then point
     // into it. Items come sorted, so a material's values are read once per run.
     _instances.clear();
@@ -377,97 +397,122 @@ void GlRenderDevice::DrawView(const RenderView& view, std::span<const DrawItem> 
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(DynamicVertex)), vertices.data(),
             GL_STREAM_DRAW);
     }
+}
 
-    for (std::size_t i = 0; i < items.size();) {
-        const DrawItem& item = items[i];
-        const Material& material = *item.material;
-        const Shader& shader = material.GetShader();
-        if (shader.Pass() == EShaderPass::SKY) {
-            ++i;
-            continue;
-        }
-        UseShaderState(shader);
-        const Gl::GlProgram* program = UseProgram(item, view);
-        if (program == nullptr) {
-            ++i;
-            continue;
-        }
-        if (_state.material != &material) {
-            SetMaterialUniforms(*program, material, item);
-            // Additive light must not be tinted towards the fog colour, only faded out.
-            const Color fog = shader.Blend() == EBlendMode::ADDITIVE ? Color{0, 0, 0, 1} : view.fog.color;
-            SetColor3(program->uniforms.fogColor, fog);
-            _state.material = &material;
-        }
-        const GLuint texture = TextureFor(item, material);
-        if (_state.texture != texture) {
-            glBindTexture(GL_TEXTURE_2D, texture);
-            _state.texture = texture;
-        }
-
-        if (item.mesh == nullptr) {
-            if (item.vertexCount > 0) {
-                glBindVertexArray(_dynamicVao);
-                glDrawArrays(GL_TRIANGLES, static_cast<GLint>(item.firstVertex), static_cast<GLsizei>(item.vertexCount));
-                ++_stats.drawCalls;
-                _stats.triangles += static_cast<int>(item.vertexCount / 3);
-            }
-            ++i;
-            continue;
-        }
-        const Gl::GlMesh* gpu = _meshes.Get(*item.mesh, _frame, _stats);
-        if (gpu == nullptr || item.subMesh < 0 || static_cast<std::size_t>(item.subMesh) >= gpu->subMeshes.size()
-            || gpu->subMeshes[static_cast<std::size_t>(item.subMesh)].second == 0) {
-            ++i;
-            continue;
-        }
-        const auto [firstIndex, indexCount] = gpu->subMeshes[static_cast<std::size_t>(item.subMesh)];
-        const void* indexOffset = ByteOffset(firstIndex * sizeof(std::uint32_t));
-        glBindVertexArray(gpu->vao);
-        if (item.bones != nullptr) {
-            glFrontFace(GL_CW);
-            glUniformMatrix4fv(program->uniforms.bones, std::min(item.boneCount, Gl::MaxGpuBones), GL_FALSE, &item.bones[0][0][0]);
-            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT, indexOffset);
-            ++_stats.drawCalls;
-            _stats.triangles += static_cast<int>(indexCount / 3);
-            ++i;
-            continue;
-        }
-        // Merge the run of items drawing the same mesh the same way; their own colours,
-        // emission and specular come per instance.
-        const bool mirrored = glm::determinant(glm::mat3(item.model)) < 0.0f;
-        std::size_t end = i + 1;
-        while (end < items.size()) {
-            const DrawItem& next = items[end];
-            if (next.mesh != item.mesh || next.subMesh != item.subMesh || next.image != item.image || next.bones != nullptr
-                || !DrawTogether(item, next) || (glm::determinant(glm::mat3(next.model)) < 0.0f) != mirrored) {
-                break;
-            }
-            ++end;
-        }
-        // A mirroring matrix turns clockwise faces anticlockwise on screen.
-        glFrontFace(mirrored ? GL_CCW : GL_CW);
-        glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
-        const std::size_t first = static_cast<std::size_t>(_instanceStart[i]) * sizeof(Gl::GlInstance);
-        constexpr auto stride = static_cast<GLsizei>(sizeof(Gl::GlInstance));
-        for (GLuint column = 0; column < 4; ++column) {
-            glVertexAttribPointer(Gl::Attribute::Model + column, 4, GL_FLOAT, GL_FALSE, stride,
-                ByteOffset(first + offsetof(Gl::GlInstance, model) + column * sizeof(Vec4)));
-        }
-        glVertexAttribPointer(Gl::Attribute::Tint, 4, GL_FLOAT, GL_FALSE, stride, ByteOffset(first + offsetof(Gl::GlInstance, tint)));
-        glVertexAttribPointer(Gl::Attribute::Surface, 4, GL_FLOAT, GL_FALSE, stride,
-            ByteOffset(first + offsetof(Gl::GlInstance, surface)));
-        const auto count = static_cast<GLsizei>(end - i);
-        glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT, indexOffset, count);
-        ++_stats.drawCalls;
-        _stats.triangles += static_cast<int>(indexCount / 3) * count;
-        if (count > 1) {
-            _stats.instancedItems += count;
-        }
-        i = end;
+std::size_t GlRenderDevice::DrawRun(const RenderView& view, std::span<const DrawItem> items, std::size_t first)
+{
+    const DrawItem& item = items[first];
+    if (item.material->GetShader().Pass() == EShaderPass::SKY) {
+        return first + 1;
     }
-    glBindVertexArray(0);
-    glDisable(GL_SCISSOR_TEST);
+    const Gl::GlProgram* program = BindMaterial(item, view);
+    if (program == nullptr) {
+        return first + 1;
+    }
+    if (item.mesh == nullptr) {
+        DrawDynamic(item);
+        return first + 1;
+    }
+    const Gl::GlMesh* gpu = _meshes.Get(*item.mesh, _frame, _stats);
+    if (gpu == nullptr || item.subMesh < 0 || static_cast<std::size_t>(item.subMesh) >= gpu->subMeshes.size()
+        || gpu->subMeshes[static_cast<std::size_t>(item.subMesh)].second == 0) {
+        return first + 1;
+    }
+    const auto [firstIndex, indexCount] = gpu->subMeshes[static_cast<std::size_t>(item.subMesh)];
+    const IndexRange indices{ByteOffset(firstIndex * sizeof(std::uint32_t)), static_cast<GLsizei>(indexCount)};
+    glBindVertexArray(gpu->vao);
+    if (item.bones != nullptr) {
+        DrawSkinned(item, *program, indices);
+        return first + 1;
+    }
+    const std::size_t end = InstancedRunEnd(items, first);
+    DrawInstanced(items, first, end, indices);
+    return end;
+}
+
+const Gl::GlProgram* GlRenderDevice::BindMaterial(const DrawItem& item, const RenderView& view)
+{
+    const Material& material = *item.material;
+    const Shader& shader = material.GetShader();
+    UseShaderState(shader);
+    const Gl::GlProgram* program = UseProgram(item, view);
+    if (program == nullptr) {
+        return nullptr;
+    }
+    if (_state.material != &material) {
+        SetMaterialUniforms(*program, material);
+        // Additive light must not be tinted towards the fog colour, only faded out.
+        const Color fog = shader.Blend() == EBlendMode::ADDITIVE ? Color{0, 0, 0, 1} : view.fog.color;
+        SetColor3(program->uniforms.fogColor, fog);
+        _state.material = &material;
+    }
+    const GLuint texture = TextureFor(item, material);
+    if (_state.texture != texture) {
+        glBindTexture(GL_TEXTURE_2D, texture);
+        _state.texture = texture;
+    }
+    return program;
+}
+
+void GlRenderDevice::DrawDynamic(const DrawItem& item)
+{
+    if (item.vertexCount == 0) {
+        return;
+    }
+    glBindVertexArray(_dynamicVao);
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(item.firstVertex), static_cast<GLsizei>(item.vertexCount));
+    ++_stats.drawCalls;
+    _stats.triangles += static_cast<int>(item.vertexCount / 3);
+}
+
+void GlRenderDevice::DrawSkinned(const DrawItem& item, const Gl::GlProgram& program, const IndexRange& indices)
+{
+    glFrontFace(GL_CW);
+    glUniformMatrix4fv(program.uniforms.bones, std::min(item.boneCount, Gl::MaxGpuBones), GL_FALSE, &item.bones[0][0][0]);
+    glDrawElements(GL_TRIANGLES, indices.count, GL_UNSIGNED_INT, indices.offset);
+    ++_stats.drawCalls;
+    _stats.triangles += static_cast<int>(indices.count / 3);
+}
+
+std::size_t GlRenderDevice::InstancedRunEnd(std::span<const DrawItem> items, std::size_t first)
+{
+    // The run of items drawing the same mesh the same way; their own colours, emission and
+    // specular come per instance.
+    const DrawItem& item = items[first];
+    const bool mirrored = IsMirrored(item);
+    std::size_t end = first + 1;
+    while (end < items.size()) {
+        const DrawItem& next = items[end];
+        if (next.mesh != item.mesh || next.subMesh != item.subMesh || next.image != item.image || next.bones != nullptr
+            || !DrawTogether(item, next) || IsMirrored(next) != mirrored) {
+            break;
+        }
+        ++end;
+    }
+    return end;
+}
+
+void GlRenderDevice::DrawInstanced(std::span<const DrawItem> items, std::size_t first, std::size_t end, const IndexRange& indices)
+{
+    // A mirroring matrix turns clockwise faces anticlockwise on screen.
+    glFrontFace(IsMirrored(items[first]) ? GL_CCW : GL_CW);
+    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+    const std::size_t records = static_cast<std::size_t>(_instanceStart[first]) * sizeof(Gl::GlInstance);
+    constexpr auto stride = static_cast<GLsizei>(sizeof(Gl::GlInstance));
+    for (GLuint column = 0; column < 4; ++column) {
+        glVertexAttribPointer(Gl::Attribute::Model + column, 4, GL_FLOAT, GL_FALSE, stride,
+            ByteOffset(records + offsetof(Gl::GlInstance, model) + column * sizeof(Vec4)));
+    }
+    glVertexAttribPointer(Gl::Attribute::Tint, 4, GL_FLOAT, GL_FALSE, stride, ByteOffset(records + offsetof(Gl::GlInstance, tint)));
+    glVertexAttribPointer(Gl::Attribute::Surface, 4, GL_FLOAT, GL_FALSE, stride,
+        ByteOffset(records + offsetof(Gl::GlInstance, surface)));
+    const auto count = static_cast<GLsizei>(end - first);
+    glDrawElementsInstanced(GL_TRIANGLES, indices.count, GL_UNSIGNED_INT, indices.offset, count);
+    ++_stats.drawCalls;
+    _stats.triangles += static_cast<int>(indices.count / 3) * count;
+    if (count > 1) {
+        _stats.instancedItems += count;
+    }
 }
 
 void GlRenderDevice::DrawOverlay(const UiDrawList& list)

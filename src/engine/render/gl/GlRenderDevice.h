@@ -8,7 +8,9 @@
 
 #include <epoxy/gl.h>
 
+#include <cstddef>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -54,12 +56,33 @@ private:
         int frontFace = 0;
     };
 
+    /// Where a sub-mesh's indices sit in its mesh's index buffer.
+    struct IndexRange {
+        const void* offset = nullptr;
+        GLsizei count = 0;
+    };
+
     void EnsureCaptureTarget(glm::ivec2 size);
+    /// Viewport, scissor and the camera's clear (the sky for a skybox camera).
+    void BeginView(const RenderView& view);
+    /// Sends the view's instance records (static mesh items) and dynamic vertices.
+    void UploadGeometry(std::span<const DrawItem> items, std::span<const DynamicVertex> vertices);
+    /// Draws `items[first]`, with the items after it that share its instanced draw; returns
+    /// the index of the next item to draw.
+    std::size_t DrawRun(const RenderView& view, std::span<const DrawItem> items, std::size_t first);
+    /// Blend state, program, material values and texture of `item`; null when its program is
+    /// unavailable.
+    const Gl::GlProgram* BindMaterial(const DrawItem& item, const RenderView& view);
+    void DrawDynamic(const DrawItem& item);
+    void DrawSkinned(const DrawItem& item, const Gl::GlProgram& program, const IndexRange& indices);
+    /// One past the last item from `first` on that can share `items[first]`'s instanced draw.
+    static std::size_t InstancedRunEnd(std::span<const DrawItem> items, std::size_t first);
+    void DrawInstanced(std::span<const DrawItem> items, std::size_t first, std::size_t end, const IndexRange& indices);
     void DrawSky(const RenderView& view, const Material& sky);
     void UseShaderState(const Shader& shader);
     const Gl::GlProgram* UseProgram(const DrawItem& item, const RenderView& view);
-    void SetMaterialUniforms(const Gl::GlProgram& program, const Material& material, const DrawItem& item);
-    void SetViewUniforms(const Gl::GlProgram& program, const RenderView& view, bool additive);
+    void SetMaterialUniforms(const Gl::GlProgram& program, const Material& material);
+    void SetViewUniforms(const Gl::GlProgram& program, const RenderView& view);
     GLuint TextureFor(const DrawItem& item, const Material& material);
 
     IRenderSurface& _surface;

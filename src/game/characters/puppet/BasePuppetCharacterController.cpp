@@ -26,7 +26,7 @@ void BasePuppetCharacterController::Initialize()
 void BasePuppetCharacterController::InitializePuppet()
 {
     if (Engine::PuppetMaster* master = _puppetMaster.Get()) {
-        master->ClearPostLateCallbacks();
+        master->onPostLateStep.Clear();
     }
     if (Engine::PuppetBehaviour* behaviour = _puppetBehaviour.Get()) {
         behaviour->onLoseBalance.Remove(this, &BasePuppetCharacterController::OnLoseBalance);

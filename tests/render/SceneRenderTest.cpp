@@ -1,4 +1,5 @@
 #include "GlRenderFixture.h"
+#include "LogCapture.h"
 
 #include "engine/render/DecalRenderer.h"
 #include "engine/render/Light.h"
@@ -8,7 +9,6 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include <spdlog/sinks/ringbuffer_sink.h>
 #include <spdlog/spdlog.h>
 
 #include <cmath>
@@ -233,16 +233,14 @@ TEST_F(SceneRenderTest, AChangedMeshIsUploadedAgainAndABrokenOneIsSkipped)
     mesh->SetColors(std::vector<Color>(mesh->Vertices().size(), Color{0, 0, 1, 1}));
     EXPECT_TRUE(PixelNear(Capture(), CentreX, CentreY, {0, 0, 1})) << "the new colours reach the GPU";
 
-    auto sink = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(8);
-    spdlog::default_logger()->sinks().push_back(sink);
+    const Testing::LogCapture log;
     std::vector<std::uint32_t> broken = mesh->Triangles();
     broken.back() = 100000;
     mesh->SetTriangles(broken);
     const CapturedFrame first = Capture();
     const CapturedFrame second = Capture();
-    spdlog::default_logger()->sinks().pop_back();
     EXPECT_TRUE(PixelNear(second, CentreX, CentreY, {0, 0, 0})) << "not drawn, and nothing crashed";
-    const auto lines = sink->last_formatted();
+    const auto lines = log.Lines();
     ASSERT_EQ(lines.size(), 1u) << "reported once";
     EXPECT_NE(lines[0].find("\"changing\""), std::string::npos) << lines[0];
 }

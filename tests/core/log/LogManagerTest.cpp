@@ -1,4 +1,4 @@
-#include "../../engine/log/LogCapture.h"
+#include "PlatformLogFixture.h"
 
 #include "core/log/LogManager.h"
 

@@ -11,7 +11,6 @@
 #include "engine/asset/ComponentRegistry.h"
 #include "engine/asset/Template.h"
 
-#include <spdlog/sinks/ringbuffer_sink.h>
 #include <spdlog/spdlog.h>
 
 #include <unistd.h>

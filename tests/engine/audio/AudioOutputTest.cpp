@@ -87,7 +87,7 @@ TEST_F(SdlMixerTest, WithoutADeviceItSaysSoOnceAndStaysSilent)
     EXPECT_FALSE(output.IsAvailable());
     output.PlayOneShot(Beep("Hit"), 1.0f);
     output.Stop();
-    EXPECT_EQ(log.CountContaining("Audio:"), 1);
+    EXPECT_EQ(log.Count("Audio:"), 1);
 }
 
 TEST_F(SdlMixerTest, PlaysOverlappingOneShotsOnTheDummyDevice)

@@ -1,4 +1,4 @@
-#include "LogCapture.h"
+#include "PlatformLogFixture.h"
 
 #include "engine/log/LoggerFactory.h"
 #include "engine/log/PlatformLogOutput.h"

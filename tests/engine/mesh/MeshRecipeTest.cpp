@@ -1,9 +1,10 @@
+#include "LogCapture.h"
+
 #include "engine/mesh/Mesh.h"
 #include "engine/mesh/MeshRecipe.h"
 
 #include <gtest/gtest.h>
 
-#include <spdlog/sinks/ringbuffer_sink.h>
 #include <spdlog/spdlog.h>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -149,13 +150,13 @@ TEST(MeshRecipeTest, EveryProblemOfAFileIsReportedInOnePass)
 
 TEST(MeshRecipeTest, ABrokenRecipeLogsOneLineAndGivesTheMagentaPlaceholder)
 {
-    auto sink = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(16);
-    auto& sinks = spdlog::default_logger()->sinks();
-    sinks.push_back(sink);
-    const auto mesh = MeshRecipe::FromJsonOrPlaceholder(Parse(R"({"parts": [{"shape": "cube"}, {"shape": "blob"}]})"), Source);
-    sinks.pop_back();
-
-    const std::vector<std::string> lines = sink->last_formatted();
+    std::vector<std::string> lines;
+    std::unique_ptr<Mesh> mesh;
+    {
+        const Testing::LogCapture log;
+        mesh = MeshRecipe::FromJsonOrPlaceholder(Parse(R"({"parts": [{"shape": "cube"}, {"shape": "blob"}]})"), Source);
+        lines = log.Lines();
+    }
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find(std::string(Source) + ": /parts/0/shape"), std::string::npos) << lines[0];
     EXPECT_NE(lines[0].find("1 more"), std::string::npos) << lines[0];

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EngineFixture.h"
+#include "LogCapture.h"
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collision.h"
@@ -9,11 +10,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/SceneObject.h"
 
-#include <spdlog/sinks/base_sink.h>
-#include <spdlog/spdlog.h>
-
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -56,48 +53,6 @@ public:
         Transform& t = GetTransform();
         t.SetPosition(t.Position() + velocity * Time::Current().DeltaTime());
     }
-};
-
-/// Collects log lines, so that tests can assert the messages bad input produces.
-class LogCapture {
-public:
-    LogCapture()
-        : _sink(std::make_shared<Sink>())
-    {
-        spdlog::default_logger()->sinks().push_back(_sink);
-    }
-    ~LogCapture() { std::erase(spdlog::default_logger()->sinks(), _sink); }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    [[nodiscard]] bool Contains(const std::string& text) const
-    {
-        std::lock_guard lock(_sink->linesMutex);
-        for (const std::string& line : _sink->lines) {
-            if (line.find(text) != std::string::npos) {
-                return true;
-            }
-        }
-        return false;
-    }
-    [[nodiscard]] std::size_t Count() const
-    {
-        std::lock_guard lock(_sink->linesMutex);
-        return _sink->lines.size();
-    }
-
-private:
-    struct Sink final : spdlog::sinks::base_sink<std::mutex> {
-        mutable std::mutex linesMutex;
-        std::vector<std::string> lines;
-        void sink_it_(const spdlog::details::log_msg& message) override
-        {
-            std::lock_guard lock(linesMutex);
-            lines.emplace_back(message.payload.data(), message.payload.size());
-        }
-        void flush_() override {}
-    };
-    std::shared_ptr<Sink> _sink;
 };
 
 /// A headless engine with a physics world, one 0.02 s physics step per frame.

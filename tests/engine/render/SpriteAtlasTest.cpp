@@ -1,3 +1,4 @@
+#include "LogCapture.h"
 #include "RenderFixture.h"
 
 #include "engine/render/SpriteAtlas.h"
@@ -6,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <spdlog/sinks/ringbuffer_sink.h>
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
@@ -148,15 +148,13 @@ TEST(SpriteAtlasTest, PacksNamedSpritesWithoutOverlap)
 TEST(SpriteAtlasTest, AMissingNameLogsOnceAndGivesThePlaceholder)
 {
     auto atlas = SpriteAtlas::FromJson(Json::parse(AtlasJson), "Sprites/Test").atlas;
-    auto sink = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(8);
-    spdlog::default_logger()->sinks().push_back(sink);
+    const Testing::LogCapture log;
     const Sprite first = atlas->Get("Smile");
     const Sprite again = atlas->Get("Smile");
-    spdlog::default_logger()->sinks().pop_back();
     EXPECT_TRUE(first.IsValid()) << "the placeholder is something to draw";
     EXPECT_NE(first.atlas.get(), &atlas->Image());
     EXPECT_EQ(again.pixelRect, first.pixelRect);
-    const auto lines = sink->last_formatted();
+    const auto lines = log.Lines();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("Smile"), std::string::npos) << lines[0];
     EXPECT_NE(lines[0].find("Sprites/Test"), std::string::npos) << lines[0];

@@ -53,7 +53,7 @@ TEST_F(ContentFieldsTest, MissingSpriteAndBadEnumsAreReported)
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].ToString(), "content/Ui/Test.json: /imageType: unknown EImageType 'STRETCHED'");
     EXPECT_EQ(image.GetSprite().pixelRect, SpriteSheet::Placeholder().pixelRect) << "a missing sprite shows the placeholder";
-    EXPECT_EQ(log.CountContaining("no sprite named 'unicorn'"), 1);
+    EXPECT_EQ(log.Count("no sprite named 'unicorn'"), 1);
 }
 
 TEST_F(ContentFieldsTest, SliderValueIsClampedWhenRead)

@@ -101,7 +101,7 @@ TEST_F(TextTest, UnknownSpriteNameLogsOnceAndDrawsThePlaceholder)
     ASSERT_EQ(list.quads.size(), 1u);
     EXPECT_EQ(list.quads[0].uvMin, SpriteSheet::Placeholder().UvMin());
     Draw();
-    EXPECT_EQ(log.CountContaining("no sprite named 'nope'"), 1);
+    EXPECT_EQ(log.Count("no sprite named 'nope'"), 1);
 }
 
 TEST_F(TextTest, WrapsAtSpacesAndAlignsEachLine)
@@ -143,7 +143,7 @@ TEST_F(TextTest, MissingFontLogsOneLineNamingTheFileAndDrawsBoxes)
     std::shared_ptr<Font> missing = FontLibrary::Get(path);
     EXPECT_EQ(missing, nullptr);
     EXPECT_EQ(FontLibrary::Get(path), nullptr);
-    EXPECT_EQ(log.CountContaining(path), 1) << "asking again does not log again";
+    EXPECT_EQ(log.Count(path), 1) << "asking again does not log again";
 
     std::string error;
     EXPECT_EQ(Font::Load(path, error), nullptr);

@@ -135,7 +135,7 @@ TEST_F(LocationsMappingTest, AListWithNoLevelToMapToAnswersNoneAndSaysWhy)
         const LogCapture log;
         EXPECT_EQ(locations->CalculateLocationIndexes(c.levelIndex), std::pair(-1, -1));
         EXPECT_EQ(locations->GetLocationConfigByLevelIndex(c.levelIndex), nullptr);
-        EXPECT_EQ(log.CountContaining(c.logged), 2);
+        EXPECT_EQ(log.Count(c.logged), 2);
     }
 }
 
@@ -150,7 +150,7 @@ TEST_F(LocationsMappingTest, LocationsByIndexWrapAndNegativeOrEmptyListsGiveNone
     const LogCapture log;
     EXPECT_EQ(locations->GetLocationConfig(-1), nullptr);
     EXPECT_EQ(MakeLocations({})->GetLocationConfig(0), nullptr);
-    EXPECT_EQ(log.CountContaining("LocationsConfigs -> GetLocationConfig"), 2);
+    EXPECT_EQ(log.Count("LocationsConfigs -> GetLocationConfig"), 2);
 }
 
 } // namespace

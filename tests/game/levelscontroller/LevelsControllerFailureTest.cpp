@@ -40,7 +40,7 @@ TEST_F(LevelsControllerFailureTest, ABrokenLevelIsLoggedWithItsPathAndReportedAs
         const std::string index = std::to_string(c.levelIndex);
 
         EXPECT_EQ(LoadAndWait(), nullptr);
-        EXPECT_EQ(log.CountContaining(c.logged), 1) << c.logged;
+        EXPECT_EQ(log.Count(c.logged), 1) << c.logged;
         Strings expected{"location:0:Workshop", "level:" + index + ":" + c.name};
         if (c.itemWasSet) {
             expected.push_back("item:" + index + ":NoStages");

@@ -1,52 +1,19 @@
 #pragma once
 
+#include "LogCapture.h"
+
 #include "engine/log/PlatformLog.h"
 
 #include <gtest/gtest.h>
-#include <spdlog/sinks/base_sink.h>
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
 namespace Quillmont::Engine::Testing {
-
-/// What reached spdlog's default logger: the console's view of the log, without the console.
-class CaptureSink final : public spdlog::sinks::base_sink<std::mutex> {
-public:
-    struct Line {
-        spdlog::level::level_enum level;
-        std::string text;
-    };
-
-    [[nodiscard]] std::vector<Line> Lines()
-    {
-        const std::lock_guard lock(mutex_);
-        return _lines;
-    }
-    [[nodiscard]] std::vector<std::string> Texts()
-    {
-        std::vector<std::string> texts;
-        for (const Line& line : Lines()) {
-            texts.push_back(line.text);
-        }
-        return texts;
-    }
-
-protected:
-    void sink_it_(const spdlog::details::log_msg& msg) override
-    {
-        _lines.push_back(Line{msg.level, std::string(msg.payload.data(), msg.payload.size())});
-    }
-    void flush_() override {}
-
-private:
-    std::vector<Line> _lines;
-};
 
 /// Everything `PlatformLog::onMessage` raised while it lived, with the thread it was raised on.
 class NotificationRecorder {

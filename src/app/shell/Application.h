@@ -45,6 +45,9 @@ public:
     [[nodiscard]] const RunSummary& Summary() const { return _summary; }
 
 private:
+    /// The summary as one JSON line on stdout.
+    void PrintSummary() const;
+
     LaunchOptions _options;
     FrameObserver _frameObserver;
     RunSummary _summary;

@@ -3,6 +3,10 @@
 #include <CLI/CLI.hpp>
 
 #include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <limits>
 #include <filesystem>
 #include <iostream>
 #include <string_view>
@@ -84,89 +88,198 @@ ContentPathResult ResolveContentAssetPath(const std::string& contentRoot, const 
     return {asset.generic_string(), {}};
 }
 
-CommandLineResult ParseCommandLine(int argc, const char* const* argv)
-{
-    LaunchOptions options;
-    CLI::App app{Summary, "pulpblitz"};
-    app.add_flag("--headless", options.headless, "Run without a window on a virtual clock");
-    std::int64_t frames = -1;
-    app.add_option("--frames", frames, "Quit after N frames")->check(CLI::NonNegativeNumber);
-    app.add_option("--seed", options.seed, "Seed of the game's random numbers");
-    app.add_flag("--autoplay", options.autoplay, "Let the bot play the game with scripted taps");
-    int levels = 0;
-    app.add_option("--levels", levels, "Quit after N completed levels")->check(CLI::PositiveNumber);
-    app.add_option("--data-dir", options.dataDirectory, "Folder for preferences and service files");
-    app.add_option("--content-dir", options.contentDirectory, "Asset root (default: the installed content)")
-        ->check(CLI::ExistingDirectory);
-    app.add_option("--log-level", options.logLevel, "Console log level")
-        ->check(CLI::IsMember({"trace", "debug", "info", "warn", "error", "off"}));
+namespace {
+
+/// The flag values as typed, before they are read.
+struct TypedValues {
+    std::string frames;
+    std::string seed;
+    std::string levels;
     std::string window;
-    app.add_option("--window", window, "Window size in pixels, WxH (default 450x975)")
-        ->check(CLI::Validator(
-            [](std::string& value) -> std::string {
-                int w = 0;
-                int h = 0;
-                if (!ParseSize(value, w, h)) {
-                    return "expected WxH, for example 450x975";
-                }
-                if (w < 100 || h < 100 || w > 16384 || h > 16384) {
-                    return "each side must be 100 to 16384 pixels";
-                }
-                return {};
-            },
-            "WxH"));
     std::string safeArea;
-    app.add_option("--safe-area", safeArea, "Simulated top and bottom insets in pixels, T,B")
-        ->check(CLI::Validator(
-            [](std::string& value) -> std::string {
-                int top = 0;
-                int bottom = 0;
-                return ParsePair(value, ',', top, bottom) ? std::string() : "expected T,B, for example 40,60";
-            },
-            "T,B"));
-    CLI::Option* screenshot = app.add_option("--screenshot", options.screenshotFile, "Write a PNG of the frame to FILE");
-    CLI::Option* at = app.add_option("--at", options.screenshotAtSeconds, "When to take the screenshot, in seconds")
-                          ->check(CLI::NonNegativeNumber);
-    app.add_flag("--showcase", options.showcase, "Open the rendering and UI showcase scene instead of the game");
-    app.add_option("--dev-level", options.devLevelPath,
-        "Play the level template at PATH (inside the content folder) in the developer scene");
-    screenshot->needs(at);
-    at->needs(screenshot);
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::CallForHelp&) {
-        std::cout << app.help();
-        return {std::nullopt, 0};
-    } catch (const CLI::ParseError& e) {
-        std::cerr << "pulpblitz: " << e.what() << "\n\n" << app.help();
-        return {std::nullopt, 2};
+    std::string at;
+};
+
+/// One refused flag value: "--flag 'value': what it must be".
+std::string Refusal(std::string_view flag, std::string_view value, std::string_view reason)
+{
+    return std::string(flag) + " '" + std::string(value) + "': " + std::string(reason);
+}
+
+/// Reads a whole decimal number (digits, optionally after a '-') within `min`..`max`. The
+/// error tells a malformed value ("expected a whole number") from one out of range.
+template <class T>
+std::string ReadWholeNumber(std::string_view text, T min, T max, T& out)
+{
+    const std::string_view digits = !text.empty() && text.front() == '-' ? text.substr(1) : text;
+    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos) {
+        return "expected a whole number";
     }
-    if (frames >= 0) {
+    T value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < min || value > max) {
+        return "must be " + std::to_string(min) + " to " + std::to_string(max);
+    }
+    out = value;
+    return {};
+}
+
+/// Reads a finite number of seconds, zero or more.
+std::string ReadSeconds(std::string_view text, double& out)
+{
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
+        return "expected a finite number of seconds";
+    }
+    if (value < 0.0) {
+        return "must be 0 or more";
+    }
+    out = value;
+    return {};
+}
+
+std::string ReadWindowSize(std::string_view text, int& width, int& height)
+{
+    int w = 0;
+    int h = 0;
+    if (!ParseSize(text, w, h)) {
+        return "expected WxH, for example 450x975";
+    }
+    if (w < MinWindowSide || h < MinWindowSide || w > MaxWindowSide || h > MaxWindowSide) {
+        return "each side must be " + std::to_string(MinWindowSide) + " to " + std::to_string(MaxWindowSide) + " pixels";
+    }
+    width = w;
+    height = h;
+    return {};
+}
+
+/// A folder given on the command line must be named: an empty value is not "the default".
+std::string CheckNamed(const std::string& value, std::string_view what)
+{
+    return value.empty() ? "expected " + std::string(what) + ", got an empty value" : std::string();
+}
+
+std::string CheckContentFolder(const std::string& folder)
+{
+    namespace fs = std::filesystem;
+    if (folder.empty()) {
+        return CheckNamed(folder, "a folder");
+    }
+    std::error_code error;
+    if (!fs::is_directory(folder, error)) {
+        return "no such folder";
+    }
+    if (!fs::is_regular_file(fs::path(folder) / "ProjectContext.json", error)) {
+        return "not a content folder (it has no ProjectContext.json)";
+    }
+    return {};
+}
+
+/// Reads every typed value into `options`; the first refusal, or empty when all were good.
+/// A value is checked only when its flag was given.
+std::string ReadValues(const CLI::App& app, const TypedValues& typed, LaunchOptions& options)
+{
+    struct Check {
+        const char* flag;
+        const std::string& value;
+        std::function<std::string()> read;
+    };
+    std::int64_t frames = 0;
+    int levels = 0;
+    const Check checks[] = {
+        {"--frames", typed.frames,
+            [&] { return ReadWholeNumber<std::int64_t>(typed.frames, 0, std::numeric_limits<std::int64_t>::max(), frames); }},
+        {"--seed", typed.seed,
+            [&] { return ReadWholeNumber<std::uint64_t>(typed.seed, 0, std::numeric_limits<std::uint64_t>::max(), options.seed); }},
+        {"--levels", typed.levels,
+            [&] { return ReadWholeNumber<int>(typed.levels, 1, std::numeric_limits<int>::max(), levels); }},
+        {"--window", typed.window, [&] { return ReadWindowSize(typed.window, options.windowWidth, options.windowHeight); }},
+        {"--safe-area", typed.safeArea,
+            [&] {
+                return ParsePair(typed.safeArea, ',', options.safeAreaTop, options.safeAreaBottom)
+                    ? std::string()
+                    : std::string("expected T,B, for example 40,60");
+            }},
+        {"--at", typed.at, [&] { return ReadSeconds(typed.at, options.screenshotAtSeconds); }},
+        {"--screenshot", options.screenshotFile, [&] { return CheckNamed(options.screenshotFile, "a file name"); }},
+        {"--data-dir", options.dataDirectory, [&] { return CheckNamed(options.dataDirectory, "a folder"); }},
+        {"--content-dir", options.contentDirectory, [&] { return CheckContentFolder(options.contentDirectory); }},
+    };
+    for (const Check& check : checks) {
+        if (app.count(check.flag) == 0) {
+            continue;
+        }
+        if (const std::string reason = check.read(); !reason.empty()) {
+            return Refusal(check.flag, check.value, reason);
+        }
+    }
+    if (app.count("--frames") > 0) {
         options.frames = frames;
     }
     if (app.count("--levels") > 0) {
         options.levels = levels;
     }
-    if (!window.empty()) {
-        ParseSize(window, options.windowWidth, options.windowHeight);
-    }
-    if (!safeArea.empty()) {
-        ParsePair(safeArea, ',', options.safeAreaTop, options.safeAreaBottom);
-    }
-    if (!options.devLevelPath.empty() || app.count("--dev-level") > 0) {
+    if (app.count("--dev-level") > 0) {
         if (options.showcase) {
-            std::cerr << "pulpblitz: --dev-level and --showcase cannot be used together\n\n" << app.help();
-            return {std::nullopt, 2};
+            return "--dev-level and --showcase cannot be used together";
         }
         const std::string root = options.contentDirectory.empty() ? std::string(PB_CONTENT_DIR) : options.contentDirectory;
         const ContentPathResult level = ResolveContentAssetPath(root, options.devLevelPath);
         if (!level.error.empty()) {
-            std::cerr << "pulpblitz: --dev-level '" << options.devLevelPath << "': " << level.error << "\n\n" << app.help();
-            return {std::nullopt, 2};
+            return Refusal("--dev-level", options.devLevelPath, level.error);
         }
         options.devLevelPath = level.assetPath;
     }
-    return {options, 0};
+    return {};
+}
+
+} // namespace
+
+CommandLineResult ParseCommandLine(int argc, const char* const* argv)
+{
+    LaunchOptions options;
+    TypedValues typed;
+    CLI::App app{Summary, "pulpblitz"};
+    app.add_flag("--headless", options.headless, "Run without a window on a virtual clock");
+    app.add_option("--frames", typed.frames, "Quit after N frames")->type_name("N");
+    app.add_option("--seed", typed.seed, "Seed of the game's random numbers")->type_name("N");
+    app.add_flag("--autoplay", options.autoplay, "Let the bot play the game with scripted taps");
+    app.add_option("--levels", typed.levels, "Quit after N completed levels")->type_name("N");
+    app.add_option("--data-dir", options.dataDirectory, "Folder for preferences and service files")
+        ->type_name("DIR");
+    app.add_option("--content-dir", options.contentDirectory, "Asset root (default: the installed content)")
+        ->type_name("DIR");
+    app.add_option("--log-level", options.logLevel, "Console log level (default info)")
+        ->check(CLI::IsMember({"trace", "debug", "info", "warn", "error", "off"}));
+    app.add_option("--window", typed.window,
+           "Window size in pixels, WxH (default 450x975; each side " + std::to_string(MinWindowSide) + " to "
+               + std::to_string(MaxWindowSide) + ")")
+        ->type_name("WxH");
+    app.add_option("--safe-area", typed.safeArea, "Simulated top and bottom insets in pixels, T,B")->type_name("T,B");
+    CLI::Option* screenshot
+        = app.add_option("--screenshot", options.screenshotFile, "Write a PNG of the frame to FILE")->type_name("FILE");
+    CLI::Option* at = app.add_option("--at", typed.at, "When to take the screenshot, in seconds")->type_name("SECONDS");
+    app.add_flag("--showcase", options.showcase, "Open the rendering and UI showcase scene instead of the game");
+    app.add_option("--dev-level", options.devLevelPath,
+        "Play the level template at PATH (inside the content folder) in the developer scene")
+        ->type_name("PATH");
+    screenshot->needs(at);
+    at->needs(screenshot);
+    const auto refuse = [&app](const std::string& reason) {
+        return CommandLineResult{std::nullopt, 2, "pulpblitz: " + reason + "\n\n" + app.help()};
+    };
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        return {std::nullopt, 0, app.help()};
+    } catch (const CLI::ParseError& e) {
+        return refuse(e.what());
+    }
+    if (const std::string reason = ReadValues(app, typed, options); !reason.empty()) {
+        return refuse(reason);
+    }
+    return {options, 0, {}};
 }
 
 } // namespace Quillmont::Project::Game

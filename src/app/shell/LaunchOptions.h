@@ -55,14 +55,24 @@ struct ContentPathResult {
 };
 ContentPathResult ResolveContentAssetPath(const std::string& contentRoot, const std::string& path);
 
-/// Outcome of reading the command line: options to run with, or an exit code (usage printed).
+/// The window sizes `--window` accepts, per side in pixels.
+inline constexpr int MinWindowSide = 100;
+inline constexpr int MaxWindowSide = 4096;
+
+/// Outcome of reading the command line: options to run with, or an exit code and the text to
+/// print instead of running.
 struct CommandLineResult {
     std::optional<LaunchOptions> options;
     int exitCode = 0;
+    /// Without options: the help (for stdout, exit code 0), or one line naming the refused flag
+    /// and why, then the usage (for stderr, exit code 2).
+    std::string message;
 };
 
-/// Reads the command line. A wrong or malformed flag prints the usage to stderr and yields
-/// exit code 2; `--help` prints it to stdout and yields 0.
+/// Reads the command line, printing nothing and keeping no state: the same arguments give the
+/// same result (the folder flags look at the file system). An unknown flag, a missing or
+/// malformed value (not a number, not WxH, an empty name) or a value out of its range is
+/// refused with exit code 2; `--help` yields exit code 0.
 CommandLineResult ParseCommandLine(int argc, const char* const* argv);
 
 } // namespace Quillmont::Project::Game

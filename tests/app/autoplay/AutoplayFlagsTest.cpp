@@ -1,3 +1,4 @@
+#include "CommandLineParse.h"
 #include "app/shell/LaunchOptions.h"
 
 #include <gtest/gtest.h>
@@ -9,15 +10,7 @@
 namespace Quillmont::Project::Game {
 namespace {
 
-CommandLineResult AutoplayFlagsParse(std::vector<std::string> arguments)
-{
-    arguments.insert(arguments.begin(), "pulpblitz");
-    std::vector<const char*> argv;
-    for (const std::string& argument : arguments) {
-        argv.push_back(argument.c_str());
-    }
-    return ParseCommandLine(static_cast<int>(argv.size()), argv.data());
-}
+using Quillmont::Testing::ParseArguments;
 
 TEST(AutoplayFlags, AutoplayAndALevelCountAreReadAloneOrTogether)
 {
@@ -34,7 +27,7 @@ TEST(AutoplayFlags, AutoplayAndALevelCountAreReadAloneOrTogether)
         {{"--levels=1", "--autoplay"}, true, 1},
     };
     for (const Case& c : cases) {
-        const CommandLineResult result = AutoplayFlagsParse(c.arguments);
+        const CommandLineResult result = ParseArguments(c.arguments);
         ASSERT_TRUE(result.options.has_value()) << ::testing::PrintToString(c.arguments);
         EXPECT_EQ(result.options->autoplay, c.autoplay) << ::testing::PrintToString(c.arguments);
         EXPECT_EQ(result.options->levels, c.levels) << ::testing::PrintToString(c.arguments);
@@ -46,7 +39,7 @@ TEST(AutoplayFlags, ALevelCountThatIsNotAPositiveWholeNumberIsRefusedWithExitTwo
     for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
              {"--levels", "0"}, {"--levels", "-1"}, {"--levels", "ten"}, {"--levels", "2.5"}, {"--levels"},
              {"--levels", "99999999999"}}) {
-        const CommandLineResult result = AutoplayFlagsParse(arguments);
+        const CommandLineResult result = ParseArguments(arguments);
         EXPECT_FALSE(result.options.has_value()) << ::testing::PrintToString(arguments);
         EXPECT_EQ(result.exitCode, 2) << ::testing::PrintToString(arguments);
     }

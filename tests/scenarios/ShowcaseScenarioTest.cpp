@@ -77,7 +77,9 @@ TEST(ShowcaseScenario, WindowedShowcaseWritesItsScreenshotAndQuits)
     const auto dir = FreshTempDir("showcase-shot");
     const auto shot = dir / "showcase.png";
     const ProcessResult run = RunGame(
-        {"--showcase", "--screenshot", shot.string(), "--at", "0.5", "--frames", "3000", "--data-dir", (dir / "data").string()}, dir);
+        {"--showcase", "--screenshot", shot.string(), "--at", "0.5", "--frames", "3000", "--data-dir", (dir / "data").string(),
+            "--log-level", "info"},
+        dir);
     if (run.exitCode != 0
         && (run.err.find("Cannot open the game window") != std::string::npos || run.err.find("Cannot start OpenGL") != std::string::npos)) {
         GTEST_SKIP() << "no OpenGL context here: " << run.err;

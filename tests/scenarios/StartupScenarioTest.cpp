@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -49,6 +51,34 @@ TEST(StartupScenario, HeadlessRunPassesTheThreeScenesInOrderAndReportsProgressTo
     const nlohmann::json summary = nlohmann::json::parse(run.out);
     EXPECT_EQ(summary["frames"], 300);
     EXPECT_NEAR(summary["simulatedSeconds"].get<double>(), 300.0 / 60.0, 0.05);
+}
+
+TEST(StartupScenario, ByDefaultTheConsoleShowsWarningsAndTheSummaryWhileTheLogFileKeepsEveryLine)
+{
+    const auto dir = FreshTempDir("quiet-console");
+    const auto data = dir / "data";
+    const ProcessResult run = RunGame({"--headless", "--frames", "60", "--data-dir", data.string()}, dir);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "") << "a run without trouble prints nothing on the console";
+    EXPECT_EQ(nlohmann::json::parse(run.out)["frames"], 60);
+
+    const std::string log = ReadWhole(data / "logs" / "pulpblitz.log");
+    EXPECT_NE(log.find("AppInfoReader -> PrintData: "), std::string::npos) << log.substr(0, 2000);
+    EXPECT_NE(log.find("SceneManager -> Loaded -> buildIndex = 2"), std::string::npos);
+    EXPECT_EQ(log.find("levelsWon"), std::string::npos) << "the summary is not a log line";
+}
+
+TEST(StartupScenario, ALogFileThatCannotBeWrittenIsNamedOnTheConsoleAndTheGamePlaysOn)
+{
+    const auto dir = FreshTempDir("log-file-blocked");
+    const auto data = dir / "data";
+    std::filesystem::create_directories(data);
+    std::ofstream(data / "logs") << "a file where the log folder would be";
+    const ProcessResult run = RunGame({"--headless", "--frames", "30", "--data-dir", data.string()}, dir);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("Cannot write the log file '" + (data / "logs" / "pulpblitz.log").string() + "'"), std::string::npos)
+        << run.err;
+    EXPECT_EQ(nlohmann::json::parse(run.out)["frames"], 30);
 }
 
 TEST(StartupScenario, WrongFlagsPrintTheUsageAndExitTwo)

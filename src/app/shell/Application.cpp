@@ -4,7 +4,9 @@
 #include "engine/log/PlatformLog.h"
 
 #include <nlohmann/json.hpp>
+#include <spdlog/spdlog.h>
 
+#include <filesystem>
 #include <iostream>
 
 namespace Quillmont::Project::Game {
@@ -17,9 +19,25 @@ Application::Application(LaunchOptions options)
 int Application::Run()
 {
     _summary = RunSummary{};
+    StartLogging();
+    const int exitCode = Play();
+    Engine::PlatformLog::CloseFile();
+    return exitCode;
+}
+
+void Application::StartLogging() const
+{
     Engine::PlatformLog::Install();
     (void)Engine::PlatformLog::SetMinimumLevel(_options.logLevel);
+    const std::filesystem::path file = std::filesystem::path(DataDirectoryOf(_options)) / LogFilePath;
+    std::string error;
+    if (!Engine::PlatformLog::OpenFile(file, error)) {
+        spdlog::warn("Cannot write the log file '{}': {}; logging to the console only", file.string(), error);
+    }
+}
 
+int Application::Play()
+{
     RunSession session(_options);
     const bool started = session.OpenDataFolder()
         && session.OpenContent()

@@ -26,7 +26,8 @@ struct RunSummary {
 /// One run of the game: builds the engine, composes the application context, plays the
 /// scenes from build index 0 and tears everything down in order. With `autoplay` the bot
 /// plays; with `levels` the run ends once that many levels are completed. Headless runs print
-/// a JSON summary on stdout when they end.
+/// a JSON summary on stdout when they end. The console shows the options' log level; every
+/// line of the run also goes to `LogFilePath` in the data folder.
 class Application {
 public:
     /// Called at the end of every frame with the running engine; returning false ends the run
@@ -44,7 +45,14 @@ public:
     /// What the last `Run` played (zeros before one ended).
     [[nodiscard]] const RunSummary& Summary() const { return _summary; }
 
+    /// Where a run writes its log, inside the data folder.
+    static constexpr const char* LogFilePath = "logs/pulpblitz.log";
+
 private:
+    /// Console at the options' level, and every level to the log file in the data folder.
+    void StartLogging() const;
+    /// Builds the run step by step, plays it and takes it down; the exit code.
+    int Play();
     /// The summary as one JSON line on stdout.
     void PrintSummary() const;
 

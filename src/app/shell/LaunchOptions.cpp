@@ -1,5 +1,7 @@
 #include "app/shell/LaunchOptions.h"
 
+#include "engine/platform/DeviceInfo.h"
+
 #include <CLI/CLI.hpp>
 
 #include <charconv>
@@ -55,6 +57,16 @@ bool IsWithin(const std::filesystem::path& outer, const std::filesystem::path& i
     return true;
 }
 } // namespace
+
+std::string DataDirectoryOf(const LaunchOptions& options)
+{
+    return options.dataDirectory.empty() ? Engine::DeviceInfo::DefaultDataDirectory() : options.dataDirectory;
+}
+
+std::string ContentDirectoryOf(const LaunchOptions& options)
+{
+    return options.contentDirectory.empty() ? std::string(PB_CONTENT_DIR) : options.contentDirectory;
+}
 
 ContentPathResult ResolveContentAssetPath(const std::string& contentRoot, const std::string& path)
 {
@@ -224,8 +236,7 @@ std::string ReadValues(const CLI::App& app, const TypedValues& typed, LaunchOpti
         if (options.showcase) {
             return "--dev-level and --showcase cannot be used together";
         }
-        const std::string root = options.contentDirectory.empty() ? std::string(PB_CONTENT_DIR) : options.contentDirectory;
-        const ContentPathResult level = ResolveContentAssetPath(root, options.devLevelPath);
+        const ContentPathResult level = ResolveContentAssetPath(ContentDirectoryOf(options), options.devLevelPath);
         if (!level.error.empty()) {
             return Refusal("--dev-level", options.devLevelPath, level.error);
         }
@@ -246,11 +257,11 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv)
     app.add_option("--seed", typed.seed, "Seed of the game's random numbers")->type_name("N");
     app.add_flag("--autoplay", options.autoplay, "Let the bot play the game with scripted taps");
     app.add_option("--levels", typed.levels, "Quit after N completed levels")->type_name("N");
-    app.add_option("--data-dir", options.dataDirectory, "Folder for preferences and service files")
+    app.add_option("--data-dir", options.dataDirectory, "Folder for preferences, service files and the log file")
         ->type_name("DIR");
     app.add_option("--content-dir", options.contentDirectory, "Asset root (default: the installed content)")
         ->type_name("DIR");
-    app.add_option("--log-level", options.logLevel, "Console log level (default info)")
+    app.add_option("--log-level", options.logLevel, "Console log level (default warn; the log file keeps every level)")
         ->check(CLI::IsMember({"trace", "debug", "info", "warn", "error", "off"}));
     app.add_option("--window", typed.window,
            "Window size in pixels, WxH (default 450x975; each side " + std::to_string(MinWindowSide) + " to "

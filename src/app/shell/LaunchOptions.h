@@ -22,8 +22,9 @@ struct LaunchOptions {
     std::string dataDirectory;
     /// The asset root; empty picks the installed content folder.
     std::string contentDirectory;
-    /// Console level: trace, debug, info, warn, error or off.
-    std::string logLevel = "info";
+    /// Console level: trace, debug, info, warn, error or off. The log file in the data folder
+    /// records every level whatever this says.
+    std::string logLevel = "warn";
     int windowWidth = 450;
     int windowHeight = 975;
     /// Simulated notch and banner insets, window pixels.
@@ -41,6 +42,11 @@ struct LaunchOptions {
     /// names an existing file.
     std::string devLevelPath;
 };
+
+/// The folder preferences and the log file go to: `dataDirectory`, else the per-user folder.
+std::string DataDirectoryOf(const LaunchOptions& options);
+/// The asset root: `contentDirectory`, else the installed content folder.
+std::string ContentDirectoryOf(const LaunchOptions& options);
 
 /// The build-list path of the rendering and UI showcase that `--showcase` opens.
 inline constexpr const char* ShowcaseScenePath = "Scenes/Showcase";

@@ -51,11 +51,6 @@ namespace {
 
 constexpr std::int64_t DefaultHeadlessFrames = 600;
 
-std::string ContentRoot(const LaunchOptions& options)
-{
-    return options.contentDirectory.empty() ? std::string(PB_CONTENT_DIR) : options.contentDirectory;
-}
-
 /// Build index of the scene at `path` in the build list, or -1.
 int BuildIndexOf(const Engine::ContentSceneSource& scenes, std::string_view path)
 {
@@ -97,10 +92,10 @@ void RunSession::Fail(const std::string& message)
 bool RunSession::OpenDataFolder()
 {
     Engine::ApplicationInfo& info = Engine::ApplicationInfo::Current();
-    const std::string contentRoot = ContentRoot(_options);
+    const std::string contentRoot = ContentDirectoryOf(_options);
     info.dataPath = contentRoot;
     info.streamingAssetsPath = contentRoot;
-    info.persistentDataPath = _options.dataDirectory.empty() ? Engine::DeviceInfo::DefaultDataDirectory() : _options.dataDirectory;
+    info.persistentDataPath = DataDirectoryOf(_options);
     info.temporaryCachePath = Engine::DeviceInfo::DefaultCacheDirectory();
     info.isBatchMode = _options.headless;
     info.isFocused = !_options.headless;
@@ -121,7 +116,7 @@ bool RunSession::OpenContent()
     _assetTypes = std::make_unique<Engine::AssetTypeRegistry>();
     RegisterComponents(*_components);
     RegisterAssetTypes(*_assetTypes);
-    _assets = std::make_unique<Engine::AssetStore>(ContentRoot(_options), *_components, *_assetTypes);
+    _assets = std::make_unique<Engine::AssetStore>(ContentDirectoryOf(_options), *_components, *_assetTypes);
     return true;
 }
 
@@ -147,7 +142,7 @@ bool RunSession::StartEngineModules()
     _input = std::make_unique<Engine::Input>();
     std::vector<std::string> layerErrors;
     Engine::PhysicsLayers layers
-        = Engine::PhysicsLayers::LoadFile(std::filesystem::path(ContentRoot(_options)) / "Physics" / "Layers.json", layerErrors);
+        = Engine::PhysicsLayers::LoadFile(std::filesystem::path(ContentDirectoryOf(_options)) / "Physics" / "Layers.json", layerErrors);
     if (!layerErrors.empty()) {
         for (const std::string& error : layerErrors) {
             spdlog::error("{}", error);

@@ -1,12 +1,16 @@
 #include "engine/log/PlatformLog.h"
 
+#include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cstdio>
 #include <deque>
 #include <exception>
 #include <memory>
@@ -40,6 +44,7 @@ struct State {
 
     std::mutex installMutex;
     std::shared_ptr<NotificationSink> sink;
+    std::shared_ptr<spdlog::sinks::sink> file; // records every level, whatever the console's
     bool consoleInstalled = false;
     spdlog::level::level_enum consoleLevel = spdlog::level::trace;
 
@@ -279,12 +284,61 @@ bool PlatformLog::SetMinimumLevel(std::string_view levelName)
     state.consoleLevel = found->second;
     if (spdlog::logger* logger = spdlog::default_logger_raw()) {
         for (const std::shared_ptr<spdlog::sinks::sink>& sink : logger->sinks()) {
-            if (sink != state.sink) {
+            if (sink != state.sink && sink != state.file) {
                 sink->set_level(found->second);
             }
         }
     }
     return true;
+}
+
+namespace {
+
+void DetachFile(State& state)
+{
+    if (!state.file) {
+        return;
+    }
+    state.file->flush();
+    if (spdlog::logger* logger = spdlog::default_logger_raw()) {
+        auto& sinks = logger->sinks();
+        sinks.erase(std::remove(sinks.begin(), sinks.end(), state.file), sinks.end());
+    }
+    state.file.reset();
+}
+
+} // namespace
+
+bool PlatformLog::OpenFile(const std::filesystem::path& file, std::string& error)
+{
+    State& state = GetState();
+    const std::lock_guard lock(state.installMutex);
+    DetachFile(state);
+    spdlog::logger* logger = spdlog::default_logger_raw();
+    if (logger == nullptr) {
+        error = "no logger is installed";
+        return false;
+    }
+    // Readable by the player alone, like the preferences beside it.
+    spdlog::file_event_handlers handlers;
+    handlers.after_open = [](const spdlog::filename_t&, std::FILE* stream) { ::fchmod(::fileno(stream), S_IRUSR | S_IWUSR); };
+    try {
+        state.file = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(
+            file.string(), LogFileMaxBytes, LogFileBackups, /*rotate_on_open=*/true, handlers);
+    } catch (const std::exception& e) {
+        error = e.what();
+        return false;
+    }
+    state.file->set_level(spdlog::level::trace);
+    logger->sinks().push_back(state.file);
+    return true;
+}
+
+void PlatformLog::CloseFile()
+{
+    State& state = GetState();
+    const std::lock_guard lock(state.installMutex);
+    DetachFile(state);
 }
 
 std::uint64_t PlatformLog::DroppedCount()

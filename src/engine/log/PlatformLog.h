@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -13,7 +14,7 @@ namespace Quillmont::Engine {
 
 /// The device log: every diagnostic line of the engine and the game ends here. Output goes to
 /// spdlog's default logger (the console, on stderr so that stdout stays free for a run's
-/// summary), and every message that logger receives, including engine code calling
+/// summary, and the log file once one is open), and every message that logger receives, including engine code calling
 /// `spdlog::warn(...)` directly, is re-published through `onMessage` on the main thread.
 ///
 /// Threads: `Log` and `LogFormat` may be called from any thread. A message logged on the main
@@ -67,10 +68,26 @@ public:
     static void DispatchPending();
 
     /// Sets the least severe level the console prints, by its command-line name: "trace",
-    /// "debug", "info", "warn", "error" or "off". `onMessage` still receives every message.
-    /// Returns false, changing nothing, for any other name. Call after `Install`, on the main
-    /// thread; sinks added to the default logger later keep their own level.
+    /// "debug", "info", "warn", "error" or "off". `onMessage` and the log file still receive
+    /// every message. Returns false, changing nothing, for any other name. Call after
+    /// `Install`, on the main thread; sinks added to the default logger later keep their own
+    /// level.
     [[nodiscard]] static bool SetMinimumLevel(std::string_view levelName);
+
+    /// Size at which the log file is rotated, and how many earlier files are kept beside it.
+    static constexpr std::size_t LogFileMaxBytes = 8 * 1024 * 1024;
+    static constexpr std::size_t LogFileBackups = 2;
+
+    /// Also writes every message, whatever the console's level, to `file` (its folder made when
+    /// missing). Each call starts the file afresh: the file already there is kept as
+    /// "<name>.1<ext>" (that one as ".2", and so on up to `LogFileBackups`), and a file that
+    /// reaches `LogFileMaxBytes` is rotated the same way, so the log files never grow without
+    /// bound. Replaces the file of an earlier call. Returns false, with the reason in `error`,
+    /// when the file cannot be made; the console then goes on alone. Call after `Install`,
+    /// while no other thread logs.
+    [[nodiscard]] static bool OpenFile(const std::filesystem::path& file, std::string& error);
+    /// Flushes and closes the file of `OpenFile`, if one is open. Same thread rule.
+    static void CloseFile();
 
     /// Messages printed but not raised: over the nesting limit, or over the queue limit.
     [[nodiscard]] static std::uint64_t DroppedCount();

@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace Quillmont::Testing {
@@ -79,6 +82,41 @@ TEST(StartupScenario, ALogFileThatCannotBeWrittenIsNamedOnTheConsoleAndTheGamePl
     EXPECT_NE(run.err.find("Cannot write the log file '" + (data / "logs" / "pulpblitz.log").string() + "'"), std::string::npos)
         << run.err;
     EXPECT_EQ(nlohmann::json::parse(run.out)["frames"], 30);
+}
+
+TEST(StartupScenario, ASigtermDuringStartUpStillEndsTheRunCleanlyWithItsSummary)
+{
+    // The log file is made first thing in a run, before any content is read: from then on a
+    // quit request must be honoured at the end of start-up, not kill the process.
+    struct Case {
+        const char* name;
+        std::chrono::milliseconds after; // from the moment the log file exists
+    };
+    const Case cases[] = {
+        {"before-anything-loads", std::chrono::milliseconds(0)},
+        {"while-the-scenes-load", std::chrono::milliseconds(20)},
+    };
+    constexpr int FrameLimit = 1000000;
+    for (const Case& c : cases) {
+        const auto dir = FreshTempDir(std::string("sigterm-") + c.name);
+        const auto data = dir / "data";
+        const RunningGame game = StartGame(
+            {"--headless", "--autoplay", "--frames", std::to_string(FrameLimit), "--data-dir", data.string()}, dir);
+        ASSERT_GT(game.pid, 0);
+        const auto logFile = data / "logs" / "pulpblitz.log";
+        std::error_code error;
+        while (!std::filesystem::exists(logFile, error) && !HasEnded(game)) {
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        std::this_thread::sleep_for(c.after);
+        ::kill(game.pid, SIGTERM);
+        const ProcessResult run = FinishGame(game);
+
+        ASSERT_EQ(run.exitCode, 0) << c.name << "\n" << run.err;
+        const nlohmann::json summary = nlohmann::json::parse(run.out);
+        EXPECT_LT(summary["frames"].get<int>(), FrameLimit) << c.name;
+        EXPECT_EQ(summary["levelsWon"], 0) << c.name;
+    }
 }
 
 TEST(StartupScenario, WrongFlagsPrintTheUsageAndExitTwo)

@@ -272,7 +272,6 @@ void RunSession::PlayFrames(const Application::FrameObserver& observer)
         _scriptedInput = std::make_unique<Engine::ScriptedInput>(*_input, _runtime->GetClock());
         _bot = std::make_unique<AutoplayBot>(_options.seed, *_scriptedInput);
     }
-    QuitSignal::Install();
     while (!_failed && !QuitSignal::Requested() && (limit < 0 || _frames < limit) && !WindowClosed()) {
         _runtime->RunFrame();
         Engine::PlatformLog::DispatchPending();

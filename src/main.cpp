@@ -15,5 +15,10 @@ int main(int argc, char** argv)
         (parsed.exitCode == 0 ? std::cout : std::cerr) << parsed.message;
         return parsed.exitCode;
     }
-    return Application(*parsed.options).Run();
+    Application application(*parsed.options);
+    const int exitCode = application.Run();
+    if (parsed.options->headless && application.HasSummary()) {
+        std::cout << ToJson(application.Summary()) << std::endl;
+    }
+    return exitCode;
 }

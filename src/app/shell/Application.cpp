@@ -3,11 +3,9 @@
 #include "app/shell/RunSession.h"
 #include "engine/log/PlatformLog.h"
 
-#include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
 
 #include <filesystem>
-#include <iostream>
 
 namespace Quillmont::Project::Game {
 
@@ -19,6 +17,7 @@ Application::Application(LaunchOptions options)
 int Application::Run()
 {
     _summary = RunSummary{};
+    _hasSummary = false;
     StartLogging();
     const int exitCode = Play();
     Engine::PlatformLog::CloseFile();
@@ -52,23 +51,8 @@ int Application::Play()
     }
     session.PlayFrames(_frameObserver);
     _summary = session.Finish();
-    if (_options.headless) {
-        PrintSummary();
-    }
+    _hasSummary = true;
     return session.Failed() ? 1 : 0;
-}
-
-void Application::PrintSummary() const
-{
-    const nlohmann::json summary = {
-        {"levelsWon", _summary.levelsWon},
-        {"levelsLost", _summary.levelsLost},
-        {"deaths", _summary.deaths},
-        {"frames", _summary.frames},
-        {"simulatedSeconds", _summary.simulatedSeconds},
-        {"wallSeconds", _summary.wallSeconds},
-    };
-    std::cout << summary.dump() << std::endl;
 }
 
 } // namespace Quillmont::Project::Game

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/shell/LaunchOptions.h"
+#include "app/shell/RunSummary.h"
 
-#include <cstdint>
 #include <functional>
 
 namespace Quillmont::Engine {
@@ -11,23 +11,12 @@ class Runtime;
 
 namespace Quillmont::Project::Game {
 
-/// What a finished run played; headless runs print it as JSON.
-struct RunSummary {
-    int levelsWon = 0;
-    int levelsLost = 0;
-    /// Deaths of the player character, continued ones included.
-    int deaths = 0;
-    std::int64_t frames = 0;
-    /// Real seconds of the engine's clock (virtual when headless).
-    double simulatedSeconds = 0.0;
-    double wallSeconds = 0.0;
-};
-
 /// One run of the game: builds the engine, composes the application context, plays the
 /// scenes from build index 0 and tears everything down in order. With `autoplay` the bot
-/// plays; with `levels` the run ends once that many levels are completed. Headless runs print
-/// a JSON summary on stdout when they end. The console shows the options' log level; every
-/// line of the run also goes to `LogFilePath` in the data folder.
+/// plays; with `levels` the run ends once that many levels are completed. It prints nothing on
+/// stdout, which belongs to whoever runs it: the game prints the summary there, a benchmark
+/// its results. The console (stderr) shows the options' log level; every line of the run also
+/// goes to `LogFilePath` in the data folder.
 class Application {
 public:
     /// Called at the end of every frame with the running engine; returning false ends the run
@@ -44,6 +33,9 @@ public:
 
     /// What the last `Run` played (zeros before one ended).
     [[nodiscard]] const RunSummary& Summary() const { return _summary; }
+    /// Whether the last `Run` got past start-up and played, so that `Summary` says what it
+    /// played; false before a run and for one that could not start.
+    [[nodiscard]] bool HasSummary() const { return _hasSummary; }
 
     /// Where a run writes its log, inside the data folder.
     static constexpr const char* LogFilePath = "logs/pulpblitz.log";
@@ -53,12 +45,11 @@ private:
     void StartLogging() const;
     /// Builds the run step by step, plays it and takes it down; the exit code.
     int Play();
-    /// The summary as one JSON line on stdout.
-    void PrintSummary() const;
 
     LaunchOptions _options;
     FrameObserver _frameObserver;
     RunSummary _summary;
+    bool _hasSummary = false;
 };
 
 } // namespace Quillmont::Project::Game

@@ -1,0 +1,64 @@
+// The application run in-process, as benchmarks and tests host it: stdout stays theirs.
+#include "ProcessRun.h"
+#include "app/shell/Application.h"
+#include "app/shell/RunSummary.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <string>
+
+namespace Quillmont::Project::Game {
+namespace {
+
+LaunchOptions HeadlessOptions(const std::filesystem::path& dir)
+{
+    LaunchOptions options;
+    options.headless = true;
+    options.frames = 30;
+    options.dataDirectory = (dir / "data").string();
+    options.logLevel = "off";
+    return options;
+}
+
+TEST(Application, AHeadlessRunInProcessPrintsNothingOnStdoutAndHandsItsSummaryBack)
+{
+    Application application(HeadlessOptions(Quillmont::Testing::FreshTempDir("application-stdout")));
+    ::testing::internal::CaptureStdout();
+    const int exitCode = application.Run();
+    const std::string printed = ::testing::internal::GetCapturedStdout();
+    ASSERT_EQ(exitCode, 0);
+    EXPECT_EQ(printed, "") << "a benchmark's JSON on stdout must stay parseable";
+    ASSERT_TRUE(application.HasSummary());
+    EXPECT_EQ(application.Summary().frames, 30);
+}
+
+TEST(Application, ARunThatCannotStartHasNoSummary)
+{
+    const std::filesystem::path dir = Quillmont::Testing::FreshTempDir("application-no-start");
+    std::filesystem::create_directories(dir / "empty-content");
+    LaunchOptions options = HeadlessOptions(dir);
+    options.contentDirectory = (dir / "empty-content").string();
+    Application application(options);
+    EXPECT_EQ(application.Run(), 1);
+    EXPECT_FALSE(application.HasSummary()) << "nothing was played, so nothing is printed";
+}
+
+TEST(RunSummary, IsOneLineOfJsonWithEveryCount)
+{
+    const RunSummary summary{10, 2, 3, 12660, 210.98334433697164, 0.5};
+    const std::string line = ToJson(summary);
+    EXPECT_EQ(line.find('\n'), std::string::npos);
+    const nlohmann::json json = nlohmann::json::parse(line);
+    EXPECT_EQ(json["levelsWon"], 10);
+    EXPECT_EQ(json["levelsLost"], 2);
+    EXPECT_EQ(json["deaths"], 3);
+    EXPECT_EQ(json["frames"], 12660);
+    EXPECT_EQ(json["simulatedSeconds"].get<double>(), 210.98334433697164) << "printed to the last digit";
+    EXPECT_EQ(json["wallSeconds"].get<double>(), 0.5);
+    EXPECT_EQ(json.size(), 6u);
+}
+
+} // namespace
+} // namespace Quillmont::Project::Game

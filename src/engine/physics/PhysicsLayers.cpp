@@ -73,7 +73,7 @@ PhysicsLayers PhysicsLayers::LoadFile(const std::filesystem::path& file, std::ve
 {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        errors.push_back(file.string() + ": cannot be read; using the default layers");
+        errors.push_back(file.string() + ": cannot be read");
         return {};
     }
     std::ostringstream text;
@@ -116,7 +116,7 @@ PhysicsLayers PhysicsLayers::Parse(std::string_view text, const std::string& fil
     PhysicsLayers layers;
     const json root = json::parse(text, nullptr, false);
     if (root.is_discarded() || !root.is_object()) {
-        errors.push_back(file + ": not a JSON object; using the default layers");
+        errors.push_back(file + ": not a JSON object");
         return layers;
     }
     const Reader reader{file, errors, layers};

@@ -34,14 +34,20 @@ TEST(Application, AHeadlessRunInProcessPrintsNothingOnStdoutAndHandsItsSummaryBa
     EXPECT_EQ(application.Summary().frames, 30);
 }
 
-TEST(Application, ARunThatCannotStartHasNoSummary)
+TEST(Application, ARunThatCannotStartSaysWhyWithoutPromisingToGoOnAndHasNoSummary)
 {
     const std::filesystem::path dir = Quillmont::Testing::FreshTempDir("application-no-start");
     std::filesystem::create_directories(dir / "empty-content");
     LaunchOptions options = HeadlessOptions(dir);
     options.contentDirectory = (dir / "empty-content").string();
+    options.logLevel = "error";
     Application application(options);
-    EXPECT_EQ(application.Run(), 1);
+    ::testing::internal::CaptureStderr();
+    const int exitCode = application.Run();
+    const std::string console = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(exitCode, 1);
+    EXPECT_NE(console.find("Layers.json: cannot be read"), std::string::npos) << console;
+    EXPECT_EQ(console.find("using the default"), std::string::npos) << "the run stops, it does not go on: " << console;
     EXPECT_FALSE(application.HasSummary()) << "nothing was played, so nothing is printed";
 }
 

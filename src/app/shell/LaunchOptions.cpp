@@ -7,10 +7,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <limits>
-#include <filesystem>
-#include <iostream>
 #include <string_view>
 #include <system_error>
 
@@ -30,7 +29,7 @@ bool ParsePair(std::string_view text, char separator, int& width, int& height)
     const std::string_view left = text.substr(0, x);
     const std::string_view right = text.substr(x + 1);
     auto parse = [](std::string_view part, int& out) {
-        if (part.empty() || part.size() > 5) {
+        if (part.empty() || part.size() > 5 || part.find_first_not_of("0123456789") != std::string_view::npos) {
             return false;
         }
         const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), out);

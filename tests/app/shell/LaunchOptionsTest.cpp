@@ -46,6 +46,8 @@ TEST(LaunchOptions, MalformedAndOutOfRangeValuesAreRefusedNamingTheFlagAndWhatIt
         {{"--at", "soon", "--screenshot", "shot.png"}, "--at 'soon': expected a finite number of seconds"},
         {{"--window", "450by975"}, "--window '450by975': expected WxH"},
         {{"--safe-area", "40"}, "--safe-area '40': expected T,B"},
+        {{"--safe-area", "-5,3"}, "--safe-area '-5,3': expected T,B"},
+        {{"--window", "-450x975"}, "--window '-450x975': expected WxH"},
         {{"--screenshot", "", "--at", "1"}, "--screenshot '': expected a file name, got an empty value"},
         {{"--data-dir", ""}, "--data-dir '': expected a folder, got an empty value"},
         {{"--content-dir", ""}, "--content-dir '': expected a folder, got an empty value"},

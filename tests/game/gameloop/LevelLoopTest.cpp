@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 namespace Quillmont::PulpBlitz::Game::Testing {
 namespace {
 
@@ -196,6 +199,34 @@ TEST_F(LevelLoopTest, TheLocationListStartsOverAfterItsLastLevel)
     EXPECT_EQ(StoredInt(_dataDir, Tools::EPlayerPrefsKey::player_level_current, "SIMPLE"), 10);
     EXPECT_EQ(StoredInt(_dataDir, Tools::EPlayerPrefsKey::game_location_completed, "Kitchen"), 1);
     EXPECT_EQ(StoredInt(_dataDir, Tools::EPlayerPrefsKey::game_location_completed, "Garden"), -1);
+}
+
+TEST_F(LevelLoopTest, TheLastCountableLevelIsPlayedAgainInsteadOfWrappingToTheFirst)
+{
+    // Far beyond any real play, but a save can say so: winning must neither overflow the index
+    // nor send the player back to level 1.
+    constexpr int Last = std::numeric_limits<std::int32_t>::max();
+    StoreInt(_dataDir, Tools::EPlayerPrefsKey::player_level_current, "SIMPLE", Last);
+    GameScript script;
+    std::string lastLevelPath;
+    script.Always(KillEnemiesOnArrival());
+    script.Then("the stored level", [](GameProbe& game) { return game.LevelReady(); },
+        [&](GameProbe& game) { lastLevelPath = game.LevelAssetPath(); });
+    WinLevel(script, Last);
+    // StartLevel waits for this index behind a closed curtain: the same level, loaded anew.
+    WinLevel(script, Last);
+    script.Then("the same level a third time", [](GameProbe& game) {
+        return game.LevelReady() && game.IsClosed<UILevelInfoScreen>();
+    }, [&](GameProbe& game) {
+        EXPECT_EQ(game.LevelIndex(), Last);
+        EXPECT_EQ(game.LevelAssetPath(), lastLevelPath);
+        EXPECT_EQ(GameProgressController::Instance()->GetCurrentLevelIndex(EGameType::SIMPLE), Last);
+    });
+
+    const GameRunResult run = PlayGame(HeadlessOptions(_dataDir, LoopFrameBudget), script);
+    EXPECT_TRUE(run.finished) << "stuck waiting for: " << run.waitingFor;
+    EXPECT_EQ(StoredInt(_dataDir, Tools::EPlayerPrefsKey::player_level_current, "SIMPLE"), Last);
+    EXPECT_EQ(StoredInt(_dataDir, Tools::EPlayerPrefsKey::game_levels_completed, ""), 2);
 }
 
 } // namespace

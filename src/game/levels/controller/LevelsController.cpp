@@ -17,6 +17,7 @@
 #include "game/levels/stages/ILevelStageItem.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Quillmont::PulpBlitz::Game {
 namespace {
@@ -91,6 +92,9 @@ void LevelsController::UpdateLevelIndex()
 
 void LevelsController::IncNextLevelIndex()
 {
+    if (_currentLevelIndex == std::numeric_limits<int>::max()) {
+        return;
+    }
     _currentLevelIndex += 1;
     _currentLevelLocationIndex += 1;
 }

@@ -119,6 +119,8 @@ public:
     virtual void UpdateLevelIndex();
     /// Moves to the next level: both the global and the level-in-location index grow by one.
     /// The location changes at the next `SetLevelConfig` when the index runs past its levels.
+    /// At the largest 32-bit index nothing moves: that level is played again, as the saved
+    /// progress (which stops there too) would resume it.
     virtual void IncNextLevelIndex();
     /// Developer panel: one level back (never below level 0 of location 0).
     virtual void DecNextLevelIndex();

@@ -11,8 +11,10 @@ namespace Quillmont::Engine {
 
 namespace {
 
-// Ordered, so "version" comes first in the file.
+// Written ordered, so "version" comes first in the file. Read unordered: an ordered object
+// finds each key by walking its entries, which makes parsing a file of n keys cost n².
 using Json = nlohmann::ordered_json;
+using ReadJson = nlohmann::json;
 
 constexpr int FormatVersion = 1;
 
@@ -42,18 +44,20 @@ Json EncodeFloat(float value)
 
 Json EncodeValue(const PrefValue& value)
 {
-    Json entry = Json::object();
+    Json field;
     if (const auto* integer = std::get_if<std::int32_t>(&value)) {
-        entry["int"] = *integer;
+        field = *integer;
     } else if (const auto* number = std::get_if<float>(&value)) {
-        entry["float"] = EncodeFloat(*number);
+        field = EncodeFloat(*number);
     } else {
-        entry["string"] = std::get<std::string>(value);
+        field = std::get<std::string>(value);
     }
+    Json entry = Json::object();
+    entry[std::string(PrefTypeName(value))] = std::move(field);
     return entry;
 }
 
-bool DecodeInt(const Json& field, PrefValue& out)
+bool DecodeInt(const ReadJson& field, PrefValue& out)
 {
     constexpr auto Min = std::numeric_limits<std::int32_t>::min();
     constexpr auto Max = std::numeric_limits<std::int32_t>::max();
@@ -76,7 +80,7 @@ bool DecodeInt(const Json& field, PrefValue& out)
     return false;
 }
 
-bool DecodeFloat(const Json& field, PrefValue& out)
+bool DecodeFloat(const ReadJson& field, PrefValue& out)
 {
     if (field.is_string()) {
         const auto& text = field.get_ref<const std::string&>();
@@ -107,7 +111,7 @@ bool DecodeFloat(const Json& field, PrefValue& out)
     return true;
 }
 
-bool DecodeValue(const std::string& key, const Json& entry, PrefValue& out, std::string& error)
+bool DecodeValue(const std::string& key, const ReadJson& entry, PrefValue& out, std::string& error)
 {
     const std::string where = "value \"" + key + "\"";
     if (!entry.is_object() || entry.size() != 1) {
@@ -116,7 +120,7 @@ bool DecodeValue(const std::string& key, const Json& entry, PrefValue& out, std:
     }
     const auto only = entry.begin();
     const std::string& tag = only.key();
-    const Json& field = only.value();
+    const ReadJson& field = only.value();
     if (tag == "int") {
         if (!DecodeInt(field, out)) {
             error = where + ": \"int\" must be a whole number from -2147483648 to 2147483647";
@@ -143,24 +147,34 @@ bool DecodeValue(const std::string& key, const Json& entry, PrefValue& out, std:
 
 } // namespace
 
+std::string_view PrefTypeName(const PrefValue& value)
+{
+    static constexpr std::string_view Names[] = {"int", "float", "string"};
+    static_assert(std::size(Names) == std::variant_size_v<PrefValue>);
+    return Names[value.index()];
+}
+
 std::string EncodePrefsJson(const PrefValues& values)
 {
-    Json encoded = Json::object();
+    // Appended entry by entry: the keys are unique already, and `operator[]` on an ordered
+    // object would search every earlier entry for each new one.
+    Json::object_t encoded;
+    encoded.reserve(values.size());
     for (const auto& [key, value] : values) {
-        encoded[key] = EncodeValue(value);
+        encoded.emplace_back(key, EncodeValue(value));
     }
     Json root = Json::object();
     root["version"] = FormatVersion;
-    root["values"] = std::move(encoded);
+    root["values"] = Json(std::move(encoded));
     return root.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
 bool DecodePrefsJson(std::string_view text, PrefValues& values, std::string& error)
 {
-    Json root;
+    ReadJson root;
     try {
-        root = Json::parse(text);
-    } catch (const Json::exception& exception) {
+        root = ReadJson::parse(text);
+    } catch (const ReadJson::exception& exception) {
         error = exception.what();
         return false;
     }

@@ -14,6 +14,9 @@ using PrefValue = std::variant<std::int32_t, float, std::string>;
 /// All preferences by key, sorted so the file reads (and diffs) in a stable order.
 using PrefValues = std::map<std::string, PrefValue, std::less<>>;
 
+/// The tag a value of this type carries in the file: "int", "float" or "string".
+[[nodiscard]] std::string_view PrefTypeName(const PrefValue& value);
+
 /// The preference file's text, typed per value so ints stay ints:
 ///
 ///     {"version": 1, "values": {"player_money": {"int": 5}, "volume": {"float": 0.5},

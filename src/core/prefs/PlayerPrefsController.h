@@ -12,8 +12,9 @@ namespace Quillmont::Tools {
 /// The game's only way to its saved state: typed reads with defaults and typed writes over the
 /// current engine key-value store, with keys built from `EPlayerPrefsKey` and an optional
 /// postfix. `autoSave` writes the store to disk right after the change. Booleans are stored as
-/// the integers 1 and 0; any non-zero integer reads as true. Reading an absent key (or one of
-/// another type) returns the caller's default and reports nothing.
+/// the integers 1 and 0; any non-zero integer reads as true. Reading an absent key returns the
+/// caller's default and reports nothing; a key holding another type also reads as the
+/// default, and the store reports it (see `Engine::KeyValueStore`).
 ///
 /// Every operation also takes a raw string key, used unchanged. Main thread only; a store must
 /// be current (`Engine::KeyValueStore::SetCurrent`).

@@ -1,5 +1,7 @@
 #include "engine/prefs/AtomicFile.h"
 
+#include "engine/prefs/FileDescriptor.h"
+
 #include <cerrno>
 #include <system_error>
 
@@ -9,33 +11,6 @@
 namespace Quillmont::Engine {
 
 namespace {
-
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : _fd(fd) {}
-    ~FileDescriptor()
-    {
-        if (_fd >= 0) {
-            ::close(_fd);
-        }
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-
-    [[nodiscard]] int Get() const { return _fd; }
-    [[nodiscard]] bool IsOpen() const { return _fd >= 0; }
-    /// Closes now and reports the result: on some file systems close() is where a deferred
-    /// write error shows up.
-    bool Close()
-    {
-        const int fd = _fd;
-        _fd = -1;
-        return ::close(fd) == 0;
-    }
-
-private:
-    int _fd;
-};
 
 bool Fail(std::string& error, std::string_view step, const std::filesystem::path& path)
 {

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -14,9 +16,19 @@ namespace Quillmont::Engine {
 ///
 /// Writes are visible to reads at once and reach the file at `Save()`; the owner calls
 /// `SaveIfDirty()` at quit so nothing written is lost. A save is atomic: a crash at any moment
-/// leaves the old file or the new one, never a mix. A file that cannot be read or has the wrong
-/// shape is moved aside to `<file>.corrupt-<unix seconds>` (so nothing is overwritten), one
-/// error line says which file and what is wrong, and the store starts empty.
+/// leaves the old file or the new one, never a mix.
+///
+/// Nothing the store could not read is overwritten unseen:
+/// - A file that cannot be read or has the wrong shape, or an entry at the file's path that is
+///   not a regular file (a directory, a FIFO, a device), is moved aside, untouched, to
+///   `<file>.corrupt-<unix seconds>`; one error line says which file and what is wrong, and the
+///   store starts empty. Only regular files are read, and opening never waits. When the move
+///   fails too, the store runs in memory only: every save is refused with an error line, so the
+///   unread data stays where it is.
+/// - A value read as another type than it holds (a string where an int is read) gives the
+///   caller's default and one error line per key naming the file, the key and both types.
+///   Before the first such value is replaced (set, deleted or cleared), the file is copied
+///   once to `<file>.unread-<unix seconds>`.
 ///
 /// Main thread only. Not copyable or movable, because `Current()` may point at it.
 class KeyValueStore {
@@ -45,7 +57,8 @@ public:
     void SetFloat(std::string_view key, float value);
     void SetString(std::string_view key, std::string_view value);
 
-    /// The value under `key`, or `defaultValue` when the key is absent or holds another type.
+    /// The value under `key`, or `defaultValue` when the key is absent or holds another type
+    /// (which is reported, see above).
     [[nodiscard]] std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0) const;
     [[nodiscard]] float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
     [[nodiscard]] std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
@@ -58,7 +71,8 @@ public:
     void DeleteAll();
 
     /// Writes every value to the file atomically. On failure logs one error line naming the
-    /// file and the failed step, keeps the old file and the unsaved values, and returns false.
+    /// file and the failed step, keeps the old file and the unsaved values, and returns false;
+    /// a store that could not move unread data aside fails every save this way.
     bool Save();
     /// Saves only when something changed since the last successful save (or load).
     bool SaveIfDirty();
@@ -71,15 +85,28 @@ public:
 private:
     void Load();
     void MoveAside(std::string_view problem);
+    /// A free name `<file>.<kind>-<unix seconds>[-n]` next to the file.
+    [[nodiscard]] std::filesystem::path AsidePath(std::string_view kind) const;
 
     template <class T>
     [[nodiscard]] const T* Find(std::string_view key) const;
+    void ReportUnread(const std::string& key, const PrefValue& found, std::string_view expected) const;
+    /// Called before `key` changes: keeps the file first when `key` holds a value that could
+    /// not be read.
+    void BeforeReplacing(std::string_view key);
+    void KeepUnreadFile(std::string_view key);
 
     static KeyValueStore* _current;
 
     std::filesystem::path _path;
     PrefValues _values;
     bool _dirty = false;
+    /// Why saves are refused; empty while they are allowed.
+    std::string _saveRefusal;
+    /// Keys read as another type than they hold and not replaced since. Reads are const, and
+    /// remembering what was reported does not change what the store holds.
+    mutable std::set<std::string, std::less<>> _unreadKeys;
+    bool _unreadFileKept = false;
 };
 
 } // namespace Quillmont::Engine

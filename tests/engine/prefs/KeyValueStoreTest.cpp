@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <functional>
+#include <future>
 #include <iterator>
 #include <limits>
 #include <memory>
@@ -21,7 +23,11 @@
 #include <vector>
 
 #include <csignal>
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -65,15 +71,20 @@ std::vector<fs::path> FilesIn(const fs::path& directory)
     return files;
 }
 
-std::vector<fs::path> CorruptCopiesIn(const fs::path& directory)
+std::vector<fs::path> CopiesIn(const fs::path& directory, const std::string& prefix)
 {
     std::vector<fs::path> copies;
     for (const auto& name : FilesIn(directory)) {
-        if (name.string().starts_with("prefs.json.corrupt-")) {
+        if (name.string().starts_with(prefix)) {
             copies.push_back(directory / name);
         }
     }
     return copies;
+}
+
+std::vector<fs::path> CorruptCopiesIn(const fs::path& directory)
+{
+    return CopiesIn(directory, "prefs.json.corrupt-");
 }
 
 // A fresh data directory per test and every error line logged while the test runs.
@@ -315,6 +326,199 @@ TEST_F(KeyValueStoreTest, TwoBadFilesInOneSecondKeepBothCopies)
     }
     std::sort(contents.begin(), contents.end());
     EXPECT_EQ(contents, (std::vector<std::string>{"first", "second"}));
+}
+
+// Opens the store on another thread and waits at most a few seconds for it. An open that
+// blocks on a FIFO is released by opening the FIFO's other end, so the test fails instead of
+// hanging.
+std::unique_ptr<KeyValueStore> OpenWithin(const fs::path& directory, bool& blocked)
+{
+    auto opening = std::async(std::launch::async, [directory] { return std::make_unique<KeyValueStore>(directory); });
+    blocked = opening.wait_for(std::chrono::seconds(5)) != std::future_status::ready;
+    if (blocked) {
+        const int writer = ::open((directory / "prefs.json").c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (writer >= 0) {
+            ::close(writer);
+        }
+    }
+    return opening.get();
+}
+
+void MakeSocket(const fs::path& path)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string text = path.string();
+    ASSERT_LT(text.size(), sizeof(address.sun_path));
+    std::copy(text.begin(), text.end(), address.sun_path);
+    EXPECT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+    ::close(fd);
+}
+
+TEST_F(KeyValueStoreTest, AnEntryThatIsNotARegularFileIsMovedAsideUntouchedAndTheGamePlaysOnFromDefaults)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        const char* kind; // part of the logged reason
+        fs::file_type type;
+    };
+    const std::vector<Case> cases{
+        {"fifo", [](const fs::path& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }, "FIFO",
+            fs::file_type::fifo},
+        {"directory",
+            [](const fs::path& path) {
+                fs::create_directories(path);
+                WriteBytes(path / "notes.txt", "keep me");
+            },
+            "directory", fs::file_type::directory},
+        {"device", [](const fs::path& path) { fs::create_symlink("/dev/null", path); }, "device",
+            fs::file_type::symlink},
+        {"socket", [](const fs::path& path) { MakeSocket(path); }, "socket", fs::file_type::socket},
+    };
+
+    for (std::size_t index = 0; index < cases.size(); ++index) {
+        const Case& test = cases[index];
+        SCOPED_TRACE(test.name);
+        // Not named after the case: the logged reason must say what the entry is, not its path.
+        const fs::path directory = Directory() / std::to_string(index);
+        fs::create_directories(directory);
+        const fs::path file = directory / "prefs.json";
+        test.make(file);
+        Errors().clear();
+
+        bool blocked = false;
+        std::unique_ptr<KeyValueStore> store;
+        try {
+            store = OpenWithin(directory, blocked);
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << "opening the store threw: " << error.what();
+            continue;
+        }
+        EXPECT_FALSE(blocked) << "opening the store waited on the entry";
+
+        ASSERT_EQ(Errors().size(), 1u);
+        EXPECT_NE(Errors()[0].find(file.string()), std::string::npos) << Errors()[0];
+        EXPECT_NE(Errors()[0].find(test.kind), std::string::npos) << Errors()[0];
+        EXPECT_FALSE(fs::exists(fs::symlink_status(file)));
+        const auto copies = CorruptCopiesIn(directory);
+        ASSERT_EQ(copies.size(), 1u);
+        EXPECT_EQ(fs::symlink_status(copies[0]).type(), test.type);
+        if (test.type == fs::file_type::directory) {
+            EXPECT_EQ(ReadBytes(copies[0] / "notes.txt"), "keep me");
+        }
+
+        // Play goes on and saves land in a new regular file.
+        store->SetInt("player_money", 4);
+        ASSERT_TRUE(store->Save());
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+        EXPECT_EQ(KeyValueStore(directory).GetInt("player_money", 0), 4);
+        EXPECT_EQ(fs::symlink_status(copies[0]).type(), test.type);
+    }
+}
+
+TEST_F(KeyValueStoreTest, DataThatCouldNotBeReadNorKeptAsideIsNeverSavedOver)
+{
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* firstError; // part of the line that says the data could not be kept
+    };
+    const std::vector<Case> cases{
+        {"unusable file", "not json", "could not be moved aside"},
+        {"value of another type", R"({"version": 1, "values": {"player_money": {"string": "120"}}})",
+            "could not be copied"},
+    };
+    // The name leaves room for the temporary's suffix but not for a copy's, so keeping the
+    // data aside fails while a save could still replace the file.
+    const std::string name(240, 'p');
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const fs::path directory = Directory() / test.name;
+        fs::create_directories(directory);
+        const fs::path file = directory / name;
+        WriteBytes(file, test.bytes);
+        Errors().clear();
+
+        KeyValueStore store(directory, name);
+        EXPECT_EQ(store.GetInt("player_money", 0), 0);
+        store.SetInt("player_money", 9);
+        EXPECT_EQ(store.GetInt("player_money", 0), 9) << "play goes on in memory";
+        ASSERT_FALSE(Errors().empty());
+        EXPECT_NE(Errors().back().find(test.firstError), std::string::npos) << Errors().back();
+
+        const std::size_t before = Errors().size();
+        EXPECT_FALSE(store.Save());
+        EXPECT_FALSE(store.SaveIfDirty());
+        EXPECT_TRUE(store.IsDirty());
+        ASSERT_EQ(Errors().size(), before + 2);
+        EXPECT_NE(Errors()[before].find(file.string()), std::string::npos) << Errors()[before];
+        EXPECT_NE(Errors()[before].find("not saved"), std::string::npos) << Errors()[before];
+        EXPECT_EQ(ReadBytes(file), test.bytes);
+    }
+}
+
+TEST_F(KeyValueStoreTest, AValueOfAnotherTypeIsReportedAndTheFileKeptBeforeTheValueIsReplaced)
+{
+    const std::string original = R"({"version": 1, "values": {)"
+                                 R"("player_level_current_SIMPLE": {"string": "5"}, )"
+                                 R"("player_money": {"string": "120"}, "volume": {"int": 3}, )"
+                                 R"("kept": {"int": 1}}})";
+    WriteBytes(PrefsFile(), original);
+    KeyValueStore store(Directory());
+    EXPECT_TRUE(Errors().empty());
+
+    // Each key is reported once, however often the game reads it.
+    for (int read = 0; read < 3; ++read) {
+        EXPECT_EQ(store.GetInt("player_level_current_SIMPLE", 0), 0);
+        EXPECT_EQ(store.GetInt("player_money", 0), 0);
+        EXPECT_EQ(store.GetFloat("volume", 0.5f), 0.5f);
+        EXPECT_EQ(store.GetInt("kept", 0), 1);
+    }
+    const std::vector<std::pair<std::string, std::string>> reported{
+        {"\"player_level_current_SIMPLE\"", R"("string" where "int")"},
+        {"\"player_money\"", R"("string" where "int")"},
+        {"\"volume\"", R"("int" where "float")"},
+    };
+    ASSERT_EQ(Errors().size(), reported.size());
+    for (std::size_t i = 0; i < reported.size(); ++i) {
+        EXPECT_NE(Errors()[i].find(PrefsFile().string()), std::string::npos) << Errors()[i];
+        EXPECT_NE(Errors()[i].find(reported[i].first), std::string::npos) << Errors()[i];
+        EXPECT_NE(Errors()[i].find(reported[i].second), std::string::npos) << Errors()[i];
+    }
+
+    // Values that were read fine are written without ceremony.
+    store.SetInt("kept", 2);
+    EXPECT_TRUE(CopiesIn(Directory(), "prefs.json.unread-").empty());
+
+    // Replacing one that could not be read keeps the file as it was first, once.
+    store.SetInt("player_money", 0);
+    const auto copies = CopiesIn(Directory(), "prefs.json.unread-");
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(ReadBytes(copies[0]), original);
+    ASSERT_EQ(Errors().size(), reported.size() + 1);
+    EXPECT_NE(Errors().back().find(copies[0].string()), std::string::npos) << Errors().back();
+    ASSERT_TRUE(store.Save());
+    store.SetInt("player_level_current_SIMPLE", 8);
+    store.DeleteKey("volume");
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(CopiesIn(Directory(), "prefs.json.unread-").size(), 1u);
+    EXPECT_EQ(ReadBytes(copies[0]), original);
+    EXPECT_EQ(KeyValueStore(Directory()).GetInt("player_level_current_SIMPLE", 0), 8);
+}
+
+TEST_F(KeyValueStoreTest, ClearingAStoreWithAValueThatCouldNotBeReadKeepsTheFileFirst)
+{
+    const std::string original = R"({"version": 1, "values": {"player_money": {"float": 120}}})";
+    WriteBytes(PrefsFile(), original);
+    KeyValueStore store(Directory());
+    EXPECT_EQ(store.GetInt("player_money", 0), 0);
+    store.DeleteAll();
+    const auto copies = CopiesIn(Directory(), "prefs.json.unread-");
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(ReadBytes(copies[0]), original);
 }
 
 TEST_F(KeyValueStoreTest, ASaveThatCannotBeWrittenFailsLoudlyAndStaysDirty)

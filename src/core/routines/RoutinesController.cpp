@@ -31,11 +31,19 @@ void RoutinesController::OnDestroy()
     AutoCreateSingleton::OnDestroy();
 }
 
+Engine::RoutineHandle RoutinesController::StartRoutine(RoutinesController& host,
+    std::vector<Engine::RoutineHandle>& list, Engine::Routine routine)
+{
+    const Engine::Scheduler& scheduler = Engine::Scheduler::Current();
+    std::erase_if(list, [&scheduler](Engine::RoutineHandle held) { return !scheduler.IsRunning(held); });
+    const Engine::RoutineHandle handle = Engine::StartRoutine(host, std::move(routine));
+    list.push_back(handle);
+    return handle;
+}
+
 Engine::RoutineHandle RoutinesController::StartSceneRoutine(Engine::Routine routine)
 {
-    const Engine::RoutineHandle handle = Engine::StartRoutine(*this, std::move(routine));
-    _sceneRoutines.push_back(handle);
-    return handle;
+    return StartRoutine(*this, _sceneRoutines, std::move(routine));
 }
 
 bool RoutinesController::StopSceneRoutine(Engine::RoutineHandle handle)
@@ -50,9 +58,7 @@ void RoutinesController::StopSceneRoutines()
 
 Engine::RoutineHandle RoutinesController::StartGlobalRoutine(Engine::Routine routine)
 {
-    const Engine::RoutineHandle handle = Engine::StartRoutine(*this, std::move(routine));
-    _globalRoutines.push_back(handle);
-    return handle;
+    return StartRoutine(*this, _globalRoutines, std::move(routine));
 }
 
 bool RoutinesController::StopGlobalRoutine(Engine::RoutineHandle handle)

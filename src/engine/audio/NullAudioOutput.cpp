@@ -11,7 +11,11 @@ void NullAudioOutput::PlayOneShot(const std::shared_ptr<const AudioClip>& clip, 
         return;
     }
     const double now = Time::HasCurrent() ? Time::Current().UnscaledTime() : 0.0;
+    if (_plays.size() == MaxRecordedPlays) {
+        _plays.pop_front();
+    }
     _plays.push_back({clip->Name(), ClampVolume(volume), now});
+    ++_playCount;
 }
 
 } // namespace Quillmont::Engine

@@ -2,12 +2,14 @@
 
 #include "engine/audio/IAudioOutput.h"
 
+#include <cstddef>
+#include <deque>
 #include <string>
-#include <vector>
 
 namespace Quillmont::Engine {
 
-/// Plays nothing but records what would have been heard, for headless runs and tests.
+/// Plays nothing but records what would have been heard, for headless runs and tests. Only the
+/// latest `MaxRecordedPlays` plays are kept, so a long headless run does not grow.
 class NullAudioOutput final : public IAudioOutput {
 public:
     struct Play {
@@ -19,23 +21,30 @@ public:
         double timeSeconds = 0.0;
     };
 
+    /// How many of the latest plays `Plays()` keeps; older ones are dropped.
+    static constexpr std::size_t MaxRecordedPlays = 4096;
+
     NullAudioOutput() = default;
 
     void PlayOneShot(const std::shared_ptr<const AudioClip>& clip, float volume) override;
     void Stop() override { ++_stopCount; }
     [[nodiscard]] bool IsAvailable() const override { return true; }
 
-    /// Every play so far, oldest first.
-    [[nodiscard]] const std::vector<Play>& Plays() const { return _plays; }
+    /// The latest plays (at most `MaxRecordedPlays`), oldest first.
+    [[nodiscard]] const std::deque<Play>& Plays() const { return _plays; }
+    /// Every play since construction or `Clear()`, the dropped ones included.
+    [[nodiscard]] std::size_t PlayCount() const { return _playCount; }
     [[nodiscard]] int StopCount() const { return _stopCount; }
     void Clear()
     {
         _plays.clear();
+        _playCount = 0;
         _stopCount = 0;
     }
 
 private:
-    std::vector<Play> _plays;
+    std::deque<Play> _plays;
+    std::size_t _playCount = 0;
     int _stopCount = 0;
 };
 

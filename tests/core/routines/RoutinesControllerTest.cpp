@@ -52,6 +52,29 @@ TEST_F(RoutinesControllerTest, StopRoutinesSkipsEndedOnesAndClearsTheList)
     EXPECT_FALSE(routines.StopSceneRoutine(done)) << "the list was cleared";
 }
 
+TEST_F(RoutinesControllerTest, EndedRoutinesLeaveTheListsSoALongSceneDoesNotGrow)
+{
+    // The game scene lives for the whole run and starts routines for every level and stage.
+    RoutinesController& routines = RoutinesController::Instance();
+    int running = 0;
+    int ended = 0;
+    routines.StartSceneRoutine(Count(running));
+    routines.StartGlobalRoutine(Count(running));
+    for (int i = 0; i < 1000; ++i) {
+        routines.StartSceneRoutine(Once(ended));
+        routines.StartGlobalRoutine(Once(ended));
+        RunFrames(1);
+    }
+    EXPECT_EQ(ended, 2000);
+    EXPECT_LE(routines.SceneRoutinesCount(), 2u);
+    EXPECT_LE(routines.GlobalRoutinesCount(), 2u);
+    const int before = running;
+    routines.StopSceneRoutines();
+    routines.StopGlobalRoutines();
+    RunFrames(1);
+    EXPECT_EQ(running, before) << "the routines still running were kept and stopped";
+}
+
 TEST_F(RoutinesControllerTest, SceneLoadInReplaceModeStopsOnlySceneRoutines)
 {
     RoutinesController& routines = RoutinesController::Instance();

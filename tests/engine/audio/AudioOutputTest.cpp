@@ -45,6 +45,31 @@ TEST_F(AudioOutputTest, NullOutputRecordsEachPlayWithItsVolumeAndRealTime)
     EXPECT_EQ(output.StopCount(), 1);
 }
 
+TEST_F(AudioOutputTest, NullOutputKeepsOnlyTheLatestPlaysSoALongRunDoesNotGrow)
+{
+    // A headless run plays thousands of levels through this output; its record must not keep
+    // every sound it was ever asked for.
+    NullAudioOutput output;
+    const std::size_t extra = 10;
+    const auto first = Beep("Evicted");
+    const auto rest = Beep("Kept");
+    for (std::size_t i = 0; i < extra; ++i) {
+        output.PlayOneShot(first, 1.0f);
+    }
+    for (std::size_t i = 0; i < NullAudioOutput::MaxRecordedPlays; ++i) {
+        output.PlayOneShot(rest, 0.5f);
+    }
+    ASSERT_EQ(output.Plays().size(), NullAudioOutput::MaxRecordedPlays);
+    EXPECT_EQ(output.Plays().front().clipName, "Kept") << "the oldest plays go first";
+    EXPECT_EQ(output.PlayCount(), NullAudioOutput::MaxRecordedPlays + extra) << "every play is still counted";
+    output.PlayOneShot(first, 1.0f);
+    EXPECT_EQ(output.Plays().size(), NullAudioOutput::MaxRecordedPlays);
+    EXPECT_EQ(output.Plays().back().clipName, "Evicted");
+    output.Clear();
+    EXPECT_TRUE(output.Plays().empty());
+    EXPECT_EQ(output.PlayCount(), 0u);
+}
+
 TEST_F(AudioOutputTest, SourceMultipliesItsVolumeAndRespectsMute)
 {
     NullAudioOutput output;

@@ -82,6 +82,8 @@ public:
     /// What is inconsistent (stream sizes, out-of-range indices or bones), or empty when the
     /// mesh is fit to draw.
     [[nodiscard]] std::string Validate() const;
+    /// The asset's cross-file check stays callable beside the mesh's own.
+    using Asset::Validate;
 
 private:
     void Touch() { ++_version; }

@@ -198,7 +198,10 @@ void Material::Read(Archive& archive)
     std::vector<std::pair<PropertyId, std::string>> texturePaths;
     ReadJson(*this, *archive.Node(), reader, texturePaths);
     RecipeReader::Report(archive, reader.Errors());
-    for (const auto& [id, path] : texturePaths) {
+    for (const auto& entry : texturePaths) {
+        // Named copies, not a structured binding: clang 14 cannot capture bindings in a lambda.
+        const PropertyId id = entry.first;
+        const std::string& path = entry.second;
         RecipeReader::AtPointer(archive, RecipeReader::Pointer("/properties", id.Name()), [&](Archive& at) {
             std::shared_ptr<Asset> asset = at.ResolveAsset(path);
             auto texture = std::dynamic_pointer_cast<Texture>(asset);

@@ -236,7 +236,9 @@ private:
 
     int _currentLevelIndex = 0;
     ILevelConfig* _currentLevelConfig = nullptr;
-    const ILevelColorsConfig* _currentLevelColorsConfig = nullptr;
+    // Nothing sets a level's colours in this design; the field stays for the components that
+    // would read it.
+    [[maybe_unused]] const ILevelColorsConfig* _currentLevelColorsConfig = nullptr;
     Engine::Ref<ILevelItem> _currentLevelItem;
     Engine::Ref<Engine::SceneObject> _currentLevelObject;
     int _currentLevelLocationIndex = 0;

@@ -2,6 +2,7 @@
 // raise, routine resumption and handle lookup.
 #include "engine/object/Event.h"
 #include "engine/object/Ref.h"
+#include "engine/object/Subscriptions.h"
 #include "engine/routine/Scheduler.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
@@ -75,6 +76,62 @@ void BM_EventRaise100(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * 100);
 }
 BENCHMARK(BM_EventRaise100);
+
+// The same raise with scene objects as owners: each call checks its owner in the registry.
+void BM_EventRaise100ObjectOwners(benchmark::State& state)
+{
+    Runtime runtime(std::make_unique<VirtualClock>(), 1);
+    Event<> event;
+    for (int i = 0; i < 100; ++i) {
+        event.Add(&runtime.GetWorld().CreateObject("C").AddComponent<Counter>(), &Counter::Update);
+    }
+    for (auto _ : state) {
+        event.Invoke();
+    }
+    state.SetItemsProcessed(state.iterations() * 100);
+}
+BENCHMARK(BM_EventRaise100ObjectOwners);
+
+// One subscriber of a 20-handler event subscribing again, as the game does on every level:
+// through its subscription set, and by hand with remove-then-add.
+struct Resubscriber : Lifetime {
+    void OnValue(int value) { sum += value; }
+    long long sum = 0;
+    Subscriptions subscriptions;
+};
+
+void BM_EventResubscribe(benchmark::State& state)
+{
+    Event<int> event;
+    std::vector<std::unique_ptr<Resubscriber>> others;
+    for (int i = 0; i < 19; ++i) {
+        others.push_back(std::make_unique<Resubscriber>());
+        others.back()->subscriptions.Subscribe(event, others.back().get(), &Resubscriber::OnValue);
+    }
+    Resubscriber subscriber;
+    for (auto _ : state) {
+        subscriber.subscriptions.Subscribe(event, &subscriber, &Resubscriber::OnValue);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_EventResubscribe);
+
+void BM_EventRemoveThenAdd(benchmark::State& state)
+{
+    Event<int> event;
+    std::vector<std::unique_ptr<Listener>> others;
+    for (int i = 0; i < 19; ++i) {
+        others.push_back(std::make_unique<Listener>());
+        event.Add(others.back().get(), &Listener::OnValue);
+    }
+    Listener subscriber;
+    for (auto _ : state) {
+        event.Remove(&subscriber, &Listener::OnValue);
+        event.Add(&subscriber, &Listener::OnValue);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_EventRemoveThenAdd);
 
 Routine Forever()
 {

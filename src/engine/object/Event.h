@@ -1,41 +1,47 @@
 #pragma once
 
+#include "engine/object/EventConnection.h"
 #include "engine/object/Lifetime.h"
+#include "engine/object/MemberKey.h"
 #include "engine/object/Object.h"
 #include "engine/object/ObjectRegistry.h"
 
-#include <array>
-#include <cstdint>
-#include <cstring>
+#include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <type_traits>
-#include <typeindex>
 #include <vector>
 
 namespace Quillmont::Engine {
 
-/// Names a lambda subscription so that it can be removed; 0 is "none".
-using EventToken = std::uint64_t;
+class Subscriptions;
 
 /// A multicast callback. Handlers run in subscription order; a handler added twice runs twice.
 /// Member handlers are identified by (owner, method), so "remove, then add" keeps exactly one;
-/// lambdas are removed by the token `Add` returns. `Invoke` calls the handlers present when it
-/// starts (added ones wait for the next invoke, removed ones still run), and skips handlers whose
-/// owner has been freed. Owners are `Object`s or `Lifetime`s, so that freeing is visible.
-/// Main thread only.
+/// lambdas are removed by the token `Add` returns. `Connect` returns an `EventConnection` that
+/// ends its subscription when it goes away; subscribers keep theirs in a `Subscriptions` set.
+/// `Invoke` calls the handlers present when it starts (added ones wait for the next invoke,
+/// removed ones still run), and skips handlers whose owner has been freed; such handlers are
+/// dropped at the next change of the list, so they never pile up. Owners are `Object`s or
+/// `Lifetime`s, so that freeing is visible. Move-only. Main thread only.
 template <class... Args>
 class Event {
 public:
     using Callback = std::function<void(Args...)>;
 
+    Event() = default;
+    Event(const Event&) = delete;
+    Event& operator=(const Event&) = delete;
+    Event(Event&&) noexcept = default;
+    Event& operator=(Event&&) noexcept = default;
+    ~Event() = default;
+
     template <class Owner, class Method>
         requires std::is_member_function_pointer_v<Method>
     void Add(Owner* owner, Method method)
     {
-        Handler handler = MakeHandler(owner, method);
-        handler.call = [owner, method](Args... args) { (owner->*method)(args...); };
-        Modify([&](std::vector<Handler>& list) { list.push_back(std::move(handler)); });
+        Append(MakeMember(owner, method));
     }
 
     /// Removes the most recent subscription of `(owner, method)`; absent is a no-op.
@@ -43,8 +49,8 @@ public:
         requires std::is_member_function_pointer_v<Method>
     void Remove(Owner* owner, Method method)
     {
-        const Handler key = MakeHandler(owner, method);
-        RemoveLast([&](const Handler& h) { return h.token == 0 && h.SameMember(key); });
+        const Detail::MemberKey key = Detail::MemberKey::Of(owner, method);
+        RemoveLast([&](const Handler& h) { return h.key == key && h.IsAlive(); });
     }
 
     /// Subscribes a free callback; keep the token to remove it. An empty callback is not kept
@@ -55,11 +61,8 @@ public:
             return 0;
         }
         Handler handler;
-        handler.token = ++_lastToken;
         handler.call = std::move(callback);
-        const EventToken token = handler.token;
-        Modify([&](std::vector<Handler>& list) { list.push_back(std::move(handler)); });
-        return token;
+        return Append(std::move(handler));
     }
 
     /// Subscribes a free callback that is skipped once `owner` is freed; as `Add(callback)`.
@@ -70,13 +73,11 @@ public:
             return 0;
         }
         Handler handler = MakeOwned(owner);
-        handler.token = ++_lastToken;
         handler.call = std::move(callback);
-        const EventToken token = handler.token;
-        Modify([&](std::vector<Handler>& list) { list.push_back(std::move(handler)); });
-        return token;
+        return Append(std::move(handler));
     }
 
+    /// Removes the subscription `token` names; 0 or absent is a no-op.
     void Remove(EventToken token)
     {
         if (token != 0) {
@@ -84,17 +85,44 @@ public:
         }
     }
 
-    void Clear() { _handlers.reset(); }
+    /// Like `Add(owner, method)`, returning the connection that owns the subscription.
+    template <class Owner, class Method>
+        requires std::is_member_function_pointer_v<Method>
+    [[nodiscard]] EventConnection Connect(Owner* owner, Method method)
+    {
+        const EventToken token = Append(MakeMember(owner, method));
+        return EventConnection(_core, token);
+    }
 
-    [[nodiscard]] bool HasSubscribers() const { return _handlers && !_handlers->empty(); }
+    /// Like `Add(owner, callback)`, returning the connection that owns the subscription.
+    template <class Owner>
+    [[nodiscard]] EventConnection Connect(Owner* owner, Callback callback)
+    {
+        const EventToken token = Add(owner, std::move(callback));
+        return EventConnection(_core, token);
+    }
+
+    void Clear()
+    {
+        if (_core) {
+            _core->handlers.reset();
+        }
+    }
+
+    [[nodiscard]] bool HasSubscribers() const { return _core && _core->handlers && !_core->handlers->empty(); }
+    /// Handlers held, freed owners' included until the next change drops them.
+    [[nodiscard]] std::size_t HandlerCount() const
+    {
+        return _core && _core->handlers ? _core->handlers->size() : 0;
+    }
 
     void Invoke(Args... args) const
     {
-        if (!_handlers) {
+        if (!_core || !_core->handlers) {
             return;
         }
-        // Hold the list alive: handlers may add or remove, which replaces `_handlers`.
-        const std::shared_ptr<const std::vector<Handler>> snapshot = _handlers;
+        // Hold the list alive: handlers may add or remove, which replaces it, or free this event.
+        const std::shared_ptr<const std::vector<Handler>> snapshot = _core->handlers;
         for (const Handler& handler : *snapshot) {
             if (handler.IsAlive()) {
                 handler.call(args...);
@@ -103,22 +131,17 @@ public:
     }
 
 private:
+    friend class Subscriptions;
+
     struct Handler {
         Callback call;
-        const void* owner = nullptr;
-        const std::type_info* methodType = nullptr;
-        std::array<unsigned char, 2 * sizeof(void*)> methodBytes{};
+        Detail::MemberKey key;
         EventToken token = 0;
         ObjectId ownerObject;
         std::weak_ptr<const void> ownerLife;
         bool watchesObject = false;
         bool watchesLife = false;
 
-        [[nodiscard]] bool SameMember(const Handler& other) const
-        {
-            return owner == other.owner && methodType != nullptr && other.methodType != nullptr
-                && *methodType == *other.methodType && methodBytes == other.methodBytes;
-        }
         [[nodiscard]] bool IsAlive() const
         {
             if (watchesObject && ObjectRegistry::Get().Find(ownerObject) == nullptr) {
@@ -128,13 +151,35 @@ private:
         }
     };
 
+    // The handler list lives apart from the event so that connections can hold it weakly: a
+    // connection outliving its event finds nothing to end.
+    class Core final : public Detail::EventCore {
+    public:
+        std::shared_ptr<const std::vector<Handler>> handlers;
+        EventToken lastToken = 0;
+
+        void Disconnect(EventToken token) override
+        {
+            if (token != 0) {
+                RemoveLastOf(*this, [&](const Handler& h) { return h.token == token; });
+            }
+        }
+        [[nodiscard]] bool Holds(EventToken token) const override
+        {
+            return token != 0 && handlers
+                && std::any_of(handlers->begin(), handlers->end(), [&](const Handler& h) {
+                       return h.token == token && h.IsAlive();
+                   });
+        }
+    };
+
     template <class Owner>
     static Handler MakeOwned(Owner* owner)
     {
         static_assert(std::is_base_of_v<Object, Owner> || std::is_base_of_v<Lifetime, Owner>,
             "event owners derive from Object or Lifetime so that a freed owner is never called");
         Handler handler;
-        handler.owner = static_cast<const void*>(owner);
+        handler.key.owner = static_cast<const void*>(owner);
         if constexpr (std::is_base_of_v<Object, Owner>) {
             handler.watchesObject = true;
             handler.ownerObject = static_cast<const Object*>(owner)->Id();
@@ -146,43 +191,71 @@ private:
     }
 
     template <class Owner, class Method>
-    static Handler MakeHandler(Owner* owner, Method method)
+    static Handler MakeMember(Owner* owner, Method method)
     {
-        static_assert(sizeof(Method) <= 2 * sizeof(void*));
         Handler handler = MakeOwned(owner);
-        handler.methodType = &typeid(Method);
-        std::memcpy(handler.methodBytes.data(), &method, sizeof(Method));
+        handler.key = Detail::MemberKey::Of(owner, method);
+        handler.call = [owner, method](Args... args) { (owner->*method)(args...); };
         return handler;
     }
 
-    template <class Change>
-    void Modify(Change&& change)
+    /// Copies the live handlers of `core` except `drop`, then appends `add` when given.
+    static void Rebuild(Core& core, const Handler* drop, Handler* add)
     {
-        auto next = _handlers ? std::make_shared<std::vector<Handler>>(*_handlers)
-                              : std::make_shared<std::vector<Handler>>();
-        change(*next);
-        _handlers = std::move(next);
+        // Hold the old list: `drop` points into it.
+        const std::shared_ptr<const std::vector<Handler>> old = core.handlers;
+        auto next = std::make_shared<std::vector<Handler>>();
+        if (old) {
+            next->reserve(old->size() + (add != nullptr ? 1 : 0));
+            for (const Handler& handler : *old) {
+                if (&handler != drop && handler.IsAlive()) {
+                    next->push_back(handler);
+                }
+            }
+        }
+        if (add != nullptr) {
+            next->push_back(std::move(*add));
+        }
+        core.handlers = std::move(next);
+    }
+
+    template <class Match>
+    static void RemoveLastOf(Core& core, Match&& match)
+    {
+        if (!core.handlers) {
+            return;
+        }
+        const std::vector<Handler>& list = *core.handlers;
+        const auto found = std::find_if(list.rbegin(), list.rend(), match);
+        if (found != list.rend()) {
+            Rebuild(core, &*found, nullptr);
+        }
     }
 
     template <class Match>
     void RemoveLast(Match&& match)
     {
-        if (!_handlers) {
-            return;
-        }
-        for (auto it = _handlers->rbegin(); it != _handlers->rend(); ++it) {
-            if (match(*it)) {
-                const auto index = static_cast<std::size_t>(std::distance(it, _handlers->rend()) - 1);
-                Modify([&](std::vector<Handler>& list) {
-                    list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
-                });
-                return;
-            }
+        if (_core) {
+            RemoveLastOf(*_core, std::forward<Match>(match));
         }
     }
 
-    std::shared_ptr<const std::vector<Handler>> _handlers;
-    EventToken _lastToken = 0;
+    EventToken Append(Handler handler)
+    {
+        if (!_core) {
+            _core = std::make_shared<Core>();
+        }
+        handler.token = ++_core->lastToken;
+        const EventToken token = handler.token;
+        Rebuild(*_core, nullptr, &handler);
+        return token;
+    }
+
+    /// The identity of this event's handler list, for `Subscriptions`; null before the first
+    /// subscription.
+    [[nodiscard]] const Detail::EventCore* CoreIdentity() const { return _core.get(); }
+
+    std::shared_ptr<Core> _core;
 };
 
 } // namespace Quillmont::Engine

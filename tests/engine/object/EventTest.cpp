@@ -84,5 +84,24 @@ TEST(EventTest, AnEmptyCallbackIsNotKept)
     EXPECT_NO_THROW(event.Invoke(1)) << "an empty handler would throw when called";
 }
 
+TEST(EventTest, HandlersOfFreedOwnersAreDroppedAtTheNextChange)
+{
+    std::vector<std::string> log;
+    Event<int> event;
+    Listener stays{{}, &log, "stays"};
+    event.Add(&stays, &Listener::OnFire);
+    for (int round = 0; round < 20; ++round) {
+        Listener passing{{}, &log, "passing"};
+        event.Add(&passing, &Listener::OnFire);
+        event.Add(&passing, [](int) {});
+    }
+    EXPECT_EQ(event.HandlerCount(), 3u) << "only the last round's freed handlers wait for a change";
+    const EventToken token = event.Add([](int) {});
+    EXPECT_EQ(event.HandlerCount(), 2u);
+    event.Remove(token);
+    event.Invoke(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"stays1"}));
+}
+
 } // namespace
 } // namespace Quillmont::Engine

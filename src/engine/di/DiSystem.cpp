@@ -25,17 +25,17 @@ DiSystem::~DiSystem()
 
 void DiSystem::QueueInitialize(Container& container)
 {
-    _pending.push_back({&container, container.LifeToken()});
+    _pending.emplace_back(&container);
 }
 
 void DiSystem::BeforeStarts()
 {
-    std::vector<Pending> pending;
+    std::vector<LifeRef<Container>> pending;
     pending.swap(_pending);
-    for (const Pending& entry : pending) {
+    for (const LifeRef<Container>& entry : pending) {
         // A context torn down before its first frame never initialises.
-        if (!entry.life.expired()) {
-            entry.container->RunInitialize();
+        if (Container* container = entry.Get()) {
+            container->RunInitialize();
         }
     }
 }

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "engine/object/Lifetime.h"
+#include "engine/object/LifeRef.h"
 #include "engine/time/IPlayerLoopSystem.h"
 
-#include <memory>
 #include <vector>
 
 namespace Quillmont::Engine::Di {
@@ -25,12 +24,8 @@ public:
     void BeforeStarts() override;
 
 private:
-    struct Pending {
-        Container* container;
-        std::weak_ptr<const void> life;
-    };
     static DiSystem* _current;
-    std::vector<Pending> _pending;
+    std::vector<LifeRef<Container>> _pending;
 };
 
 } // namespace Quillmont::Engine::Di

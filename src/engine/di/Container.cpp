@@ -38,7 +38,7 @@ bool Container::IsLive(const Binding& binding) const
 {
     // A component instance destroyed with its scene object is absent, not dangling.
     return binding.instance != nullptr
-        && (binding.componentId.IsNull() || ObjectRegistry::Get().Find(binding.componentId) != nullptr);
+        && (binding.component.Id().IsNull() || binding.component.IsValid());
 }
 
 void* Container::FindContract(const std::type_info& type) const

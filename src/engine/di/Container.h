@@ -143,7 +143,7 @@ public:
         IInitializable* (*asInitializable)(void*) = nullptr;
         IDisposable* (*asDisposable)(void*) = nullptr;
         ILateDisposable* (*asLateDisposable)(void*) = nullptr;
-        ObjectId componentId; // set for component instances, to see them destroyed
+        Ref<Component> component; ///< set for component instances, to see them destroyed
     };
     Binding& GetBinding(std::size_t index) { return *_bindings[index]; }
 
@@ -200,7 +200,7 @@ public:
         Get().create = [index = _index](Container& c) -> void* {
             SceneObject& host = c.CreateHostObject(UnqualifiedTypeName(typeid(T)));
             T& component = host.AddComponent<T>();
-            c.GetBinding(index).componentId = component.Id();
+            c.GetBinding(index).component = &component;
             return &component;
         };
         Get().injectInstance = true;
@@ -216,7 +216,7 @@ public:
                 throw CompositionError(c.Name() + ": the instance bound as " + binding.typeName + " is not set");
             }
             if constexpr (std::is_base_of_v<Component, T>) {
-                binding.componentId = instance->Id();
+                binding.component = instance;
             }
             return instance;
         };
@@ -250,7 +250,7 @@ public:
             if (component == nullptr) {
                 throw CompositionError(c.Name() + ": template '" + source->Path() + "' has no " + binding.typeName);
             }
-            binding.componentId = component->Id();
+            binding.component = component;
             return component;
         };
         Get().injectInstance = true;

@@ -23,8 +23,12 @@ Camera* Canvas::WorldCamera() const
     if (_renderMode != ECanvasRenderMode::SCREEN_SPACE_CAMERA) {
         return nullptr;
     }
-    // The pointer is only handed out while the object with that id lives; ids are never reused.
-    return ObjectRegistry::Get().Find(_worldCameraId) != nullptr ? _worldCamera : nullptr;
+    return _worldCamera.Get();
+}
+
+void Canvas::SetWorldCamera(Camera* camera)
+{
+    _worldCamera = camera;
 }
 
 bool Canvas::IsRootCanvas() const
@@ -96,11 +100,7 @@ void Canvas::Visit(Archive& archive)
     archive.Field("sortingOrder", _sortingOrder);
     archive.Field("overrideSorting", _overrideSorting);
     archive.Field("scaleFactor", _manualScaleFactor);
-    Ref<Camera> camera(ObjectRegistry::Get().Find(_worldCameraId) != nullptr ? _worldCamera : nullptr);
-    archive.Field("worldCamera", camera);
-    if (archive.IsReading()) {
-        SetWorldCamera(camera.Get());
-    }
+    archive.Field("worldCamera", _worldCamera);
 }
 
 } // namespace Quillmont::Engine

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "engine/object/EnumNames.h"
-#include "engine/object/ObjectId.h"
-#include "engine/object/ObjectRegistry.h"
+#include "engine/object/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/UiGeometry.h"
 
@@ -40,13 +39,8 @@ public:
     /// The camera of a camera canvas; null in overlay mode or once that camera is destroyed.
     /// Not owned; valid for the current call only.
     [[nodiscard]] Camera* WorldCamera() const;
-    /// Remembers `camera` by handle. `CameraType` is the renderer's camera component.
-    template <class CameraType>
-    void SetWorldCamera(CameraType* camera)
-    {
-        _worldCamera = camera;
-        _worldCameraId = camera != nullptr ? static_cast<const Object*>(camera)->Id() : ObjectId{};
-    }
+    /// Remembers `camera` by handle; null for none.
+    void SetWorldCamera(Camera* camera);
 
     [[nodiscard]] int SortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int order) { _sortingOrder = order; }
@@ -78,8 +72,7 @@ public:
 
 private:
     ECanvasRenderMode _renderMode = ECanvasRenderMode::SCREEN_SPACE_OVERLAY;
-    Camera* _worldCamera = nullptr;
-    ObjectId _worldCameraId;
+    Ref<Camera> _worldCamera;
     int _sortingOrder = 0;
     bool _overrideSorting = false;
     float _manualScaleFactor = 1.0f;

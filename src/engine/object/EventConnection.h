@@ -67,12 +67,6 @@ public:
     }
     /// The event this connection was made on has been destroyed (or there never was one).
     [[nodiscard]] bool IsEventGone() const { return _event.expired(); }
-    /// Whether this connection was made on the event whose core is `event`.
-    [[nodiscard]] bool IsOn(const Detail::EventCore* event) const
-    {
-        const std::shared_ptr<Detail::EventCore> held = _event.lock();
-        return held != nullptr && held.get() == event;
-    }
 
 private:
     std::weak_ptr<Detail::EventCore> _event;

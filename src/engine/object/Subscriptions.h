@@ -36,7 +36,8 @@ public:
         const Detail::MemberKey key = Detail::MemberKey::Of(owner, method);
         // End the old one before adding, so that the new handler takes the last place.
         EndMatching(event.CoreIdentity(), key);
-        _connections.push_back({event.Connect(owner, method), key});
+        EventConnection connection = event.Connect(owner, method);
+        _connections.push_back({std::move(connection), event.CoreIdentity(), key});
     }
 
     /// Adds `callback` to `event`, skipped once `owner` is freed. Each call adds one more.
@@ -44,7 +45,8 @@ public:
     void Add(Event<Args...>& event, Owner* owner, typename Event<Args...>::Callback callback)
     {
         DropEnded();
-        _connections.push_back({event.Connect(owner, std::move(callback)), {}});
+        EventConnection connection = event.Connect(owner, std::move(callback));
+        _connections.push_back({std::move(connection), event.CoreIdentity(), {}});
     }
 
     /// Ends this set's subscription of `owner->method` to `event`; absent is a no-op.
@@ -52,6 +54,7 @@ public:
         requires std::is_member_function_pointer_v<Method>
     void Unsubscribe(Event<Args...>& event, Owner* owner, Method method)
     {
+        DropEnded();
         EndMatching(event.CoreIdentity(), Detail::MemberKey::Of(owner, method));
     }
 
@@ -70,6 +73,9 @@ public:
 private:
     struct Entry {
         EventConnection connection;
+        /// Names the event while it exists; entries of destroyed events are dropped before any
+        /// lookup, so an address reused by a new event never matches.
+        const Detail::EventCore* event = nullptr;
         Detail::MemberKey key; ///< empty for callbacks
     };
 
@@ -84,7 +90,7 @@ private:
             return;
         }
         const auto found = std::find_if(_connections.begin(), _connections.end(),
-            [&](const Entry& entry) { return entry.key == key && entry.connection.IsOn(event); });
+            [&](const Entry& entry) { return entry.event == event && entry.key == key; });
         if (found != _connections.end()) {
             EventConnection ending = std::move(found->connection);
             _connections.erase(found);

@@ -61,7 +61,8 @@ public:
     virtual void OnCollisionEnter(const Collision& /*collision*/) {}
 
     /// Dependency injection: resolve what this component needs and pass it to its
-    /// `Initialize(...)` methods. Subclasses call their base's `Inject` first.
+    /// `Initialize(...)` methods. This one does nothing; an override in a class whose base class
+    /// overrides it too calls the base's `Inject` first.
     virtual void Inject(Di::Resolver& /*resolver*/) {}
     /// Reads or writes the fields authored in content files. Subclasses visit their base first.
     virtual void Visit(Archive& /*archive*/) {}

@@ -21,8 +21,8 @@ AnimationSystem::AnimationSystem(PlayerLoop& loop)
     assert(_current == nullptr && "Only one animation system at a time");
     _current = this;
     _loop->AddSystem(*this);
-    if (World::HasCurrent()) {
-        World::Current().VisitActiveObjects([this](SceneObject& object) {
+    if (World* world = World::TryCurrent()) {
+        world->VisitActiveObjects([this](SceneObject& object) {
             for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
                 auto* animator = dynamic_cast<Animator*>(&object.GetComponentAt(i));
                 if (animator != nullptr && animator->IsActiveAndEnabled() && animator->HasAwoken()) {

@@ -29,6 +29,8 @@ public:
 
     static AnimationSystem& Current();
     static bool HasCurrent() { return _current != nullptr; }
+    /// The current one, or nullptr when there is none.
+    static AnimationSystem* TryCurrent() { return _current; }
 
     void Animate() override;
     void PhysicsStepTweens(float stepSeconds) override;

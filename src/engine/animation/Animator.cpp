@@ -223,15 +223,15 @@ void Animator::OnEnable()
     // A pooled or re-shown object starts over, as if freshly made.
     _machine.Reset();
     _bindingDirty = true;
-    if (AnimationSystem::HasCurrent()) {
-        AnimationSystem::Current().Register(*this);
+    if (AnimationSystem* animation = AnimationSystem::TryCurrent()) {
+        animation->Register(*this);
     }
 }
 
 void Animator::OnDisable()
 {
-    if (AnimationSystem::HasCurrent()) {
-        AnimationSystem::Current().Unregister(*this);
+    if (AnimationSystem* animation = AnimationSystem::TryCurrent()) {
+        animation->Unregister(*this);
     }
 }
 

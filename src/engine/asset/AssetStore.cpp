@@ -129,8 +129,8 @@ AssetStore::AssetStore(std::filesystem::path root, ComponentRegistry& components
         _rootName = trimmed.filename().generic_string();
     }
     Live().push_back(this);
-    if (Runtime::HasCurrent()) {
-        _runtime = &Runtime::Current();
+    if (Runtime* runtime = Runtime::TryCurrent()) {
+        _runtime = runtime;
         _runtime->GetLoop().AddSystem(*this);
     }
     _frameBudget = MakeFrameBudget();
@@ -138,7 +138,7 @@ AssetStore::AssetStore(std::filesystem::path root, ComponentRegistry& components
 
 AssetStore::~AssetStore()
 {
-    if (_runtime != nullptr && Runtime::HasCurrent() && &Runtime::Current() == _runtime) {
+    if (_runtime != nullptr && Runtime::TryCurrent() == _runtime) {
         _runtime->GetLoop().RemoveSystem(*this);
     }
     // Completions still queued see the store gone and finish empty.

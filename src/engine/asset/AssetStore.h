@@ -43,6 +43,8 @@ public:
     /// The store of the running game: the most recently created one that still exists.
     static AssetStore& Current();
     static bool HasCurrent() { return !Live().empty(); }
+    /// The current one, or nullptr when there is none.
+    static AssetStore* TryCurrent() { return Live().empty() ? nullptr : Live().back(); }
 
     [[nodiscard]] const std::filesystem::path& Root() const { return _root; }
     [[nodiscard]] ComponentRegistry& Components() const { return _components; }

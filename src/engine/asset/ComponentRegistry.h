@@ -50,6 +50,8 @@ public:
     /// The registry of the running game, used when instancing templates.
     static ComponentRegistry& Current();
     static bool HasCurrent() { return _current != nullptr; }
+    /// The current one, or nullptr when there is none.
+    static ComponentRegistry* TryCurrent() { return _current; }
     static void SetCurrent(ComponentRegistry* registry) { _current = registry; }
 
     /// Registers `T` under its unqualified class name.

@@ -126,7 +126,7 @@ void CopyStructure(const ComponentRegistry& registry, SceneObject& original, Sce
 SceneObject* Instantiate(SceneObject& original, SceneObject* parent, std::vector<ContentError>* errors)
 {
     World& world = original.GetWorld();
-    AssetStore* store = AssetStore::HasCurrent() ? &AssetStore::Current() : nullptr;
+    AssetStore* store = AssetStore::TryCurrent();
     const ComponentRegistry& registry = Detail::RegistryFor(store);
     Scene& scene = parent != nullptr && parent->GetScene() != nullptr ? *parent->GetScene() : world.ActiveScene();
     const std::string file = "copy of '" + original.Name() + "'";

@@ -34,8 +34,9 @@ public:
     {
         // Dropped unfinished (its store went): the half-built copy goes too.
         if (!_finished) {
-            if (SceneObject* root = _root.Get(); root != nullptr && World::HasCurrent()) {
-                World::Current().Destroy(*root);
+            World* world = World::TryCurrent();
+            if (SceneObject* root = _root.Get(); root != nullptr && world != nullptr) {
+                world->Destroy(*root);
             }
             _operation->_done = true;
         }

@@ -93,7 +93,7 @@ AssetStore* StoreFor(const Template& source)
     if (source.Store() != nullptr) {
         return source.Store();
     }
-    return AssetStore::HasCurrent() ? &AssetStore::Current() : nullptr;
+    return AssetStore::TryCurrent();
 }
 
 const ComponentRegistry& RegistryFor(AssetStore* store)

@@ -10,7 +10,8 @@ void NullAudioOutput::PlayOneShot(const std::shared_ptr<const AudioClip>& clip, 
     if (clip == nullptr) {
         return;
     }
-    const double now = Time::HasCurrent() ? Time::Current().UnscaledTime() : 0.0;
+    const Time* time = Time::TryCurrent();
+    const double now = time != nullptr ? time->UnscaledTime() : 0.0;
     if (_plays.size() == MaxRecordedPlays) {
         _plays.pop_front();
     }

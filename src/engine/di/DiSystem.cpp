@@ -15,8 +15,8 @@ DiSystem::DiSystem()
 
 DiSystem::~DiSystem()
 {
-    if (Runtime::HasCurrent()) {
-        Runtime::Current().GetLoop().RemoveSystem(*this);
+    if (Runtime* runtime = Runtime::TryCurrent()) {
+        runtime->GetLoop().RemoveSystem(*this);
     }
     if (_current == this) {
         _current = nullptr;

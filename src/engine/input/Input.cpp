@@ -15,8 +15,8 @@ Input::Input()
 {
     assert(g_current == nullptr && "Only one Input at a time");
     g_current = this;
-    if (Runtime::HasCurrent()) {
-        _loop = &Runtime::Current().GetLoop();
+    if (Runtime* runtime = Runtime::TryCurrent()) {
+        _loop = &runtime->GetLoop();
         _loop->AddSystem(*this);
     }
 }
@@ -24,7 +24,7 @@ Input::Input()
 Input::~Input()
 {
     // The runtime may already be gone (or replaced) when the shell tears down out of order.
-    if (_loop != nullptr && Runtime::HasCurrent() && &Runtime::Current().GetLoop() == _loop) {
+    if (Runtime* runtime = Runtime::TryCurrent(); _loop != nullptr && runtime != nullptr && &runtime->GetLoop() == _loop) {
         _loop->RemoveSystem(*this);
     }
     if (g_current == this) {
@@ -41,6 +41,11 @@ Input& Input::Current()
 bool Input::HasCurrent()
 {
     return g_current != nullptr;
+}
+
+Input* Input::TryCurrent()
+{
+    return g_current;
 }
 
 void Input::FeedPointerDown(Vec2 pixel)

@@ -28,6 +28,8 @@ public:
 
     static Input& Current();
     static bool HasCurrent();
+    /// The current one, or nullptr when there is none.
+    static Input* TryCurrent();
 
     // Fed by the window (SDL events) or by scripted input.
     void FeedPointerDown(Vec2 pixel);

@@ -11,8 +11,8 @@ ScriptedInput::ScriptedInput(Input& input, const IClock& clock)
     : _input(input)
     , _clock(clock)
 {
-    if (Runtime::HasCurrent()) {
-        _loop = &Runtime::Current().GetLoop();
+    if (Runtime* runtime = Runtime::TryCurrent()) {
+        _loop = &runtime->GetLoop();
         _loop->AddSystem(*this);
     }
 }
@@ -24,7 +24,7 @@ ScriptedInput::ScriptedInput()
 
 ScriptedInput::~ScriptedInput()
 {
-    if (_loop != nullptr && Runtime::HasCurrent() && &Runtime::Current().GetLoop() == _loop) {
+    if (Runtime* runtime = Runtime::TryCurrent(); _loop != nullptr && runtime != nullptr && &runtime->GetLoop() == _loop) {
         _loop->RemoveSystem(*this);
     }
 }

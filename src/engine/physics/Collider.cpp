@@ -41,8 +41,8 @@ Collider::Collider()
 
 Collider::~Collider()
 {
-    if (_state->registered && PhysicsWorld::HasCurrent()) {
-        PhysicsWorld::Current().RemoveCollider(*this);
+    if (PhysicsWorld* physics = PhysicsWorld::TryCurrent(); _state->registered && physics != nullptr) {
+        physics->RemoveCollider(*this);
     }
 }
 
@@ -52,12 +52,11 @@ void Collider::SetIsTrigger(bool value)
         return;
     }
     _isTrigger = value;
-    if (_state->registered && PhysicsWorld::HasCurrent()) {
+    if (PhysicsWorld* world = PhysicsWorld::TryCurrent(); _state->registered && world != nullptr) {
         // A solid and a trigger are different objects to the simulation; the new one is in
         // place before the next step looks for overlaps, so nothing in progress is lost.
-        PhysicsWorld& world = PhysicsWorld::Current();
-        Unplace(world);
-        world.QueuePlacement(*this);
+        Unplace(*world);
+        world->QueuePlacement(*this);
     }
 }
 
@@ -70,8 +69,8 @@ void Collider::SetCenter(const Vec3& value)
 void Collider::MarkShapeDirty()
 {
     _state->shapeDirty = true;
-    if (_state->registered && PhysicsWorld::HasCurrent()) {
-        PhysicsWorld::Current().QueuePlacement(*this);
+    if (PhysicsWorld* physics = PhysicsWorld::TryCurrent(); _state->registered && physics != nullptr) {
+        physics->QueuePlacement(*this);
     }
 }
 
@@ -85,15 +84,15 @@ Rigidbody* Collider::AttachedRigidbody() const
 
 void Collider::OnEnable()
 {
-    if (PhysicsWorld::HasCurrent()) {
-        PhysicsWorld::Current().AddCollider(*this);
+    if (PhysicsWorld* physics = PhysicsWorld::TryCurrent()) {
+        physics->AddCollider(*this);
     }
 }
 
 void Collider::OnDisable()
 {
-    if (_state->registered && PhysicsWorld::HasCurrent()) {
-        PhysicsWorld::Current().RemoveCollider(*this);
+    if (PhysicsWorld* physics = PhysicsWorld::TryCurrent(); _state->registered && physics != nullptr) {
+        physics->RemoveCollider(*this);
     }
 }
 

@@ -36,8 +36,8 @@ Joint::Joint() = default;
 
 Joint::~Joint()
 {
-    if (_registered && PhysicsWorld::HasCurrent()) {
-        PhysicsWorld::Current().RemoveJoint(*this);
+    if (PhysicsWorld* physics = PhysicsWorld::TryCurrent(); _registered && physics != nullptr) {
+        physics->RemoveJoint(*this);
     }
 }
 
@@ -113,15 +113,15 @@ void Joint::OnEnable()
     if (_connected.Id().IsNull()) {
         _connectedFrame.reset();
     }
-    if (PhysicsWorld::HasCurrent()) {
-        PhysicsWorld::Current().AddJoint(*this);
+    if (PhysicsWorld* physics = PhysicsWorld::TryCurrent()) {
+        physics->AddJoint(*this);
     }
 }
 
 void Joint::OnDisable()
 {
-    if (_registered && PhysicsWorld::HasCurrent()) {
-        PhysicsWorld::Current().RemoveJoint(*this);
+    if (PhysicsWorld* physics = PhysicsWorld::TryCurrent(); _registered && physics != nullptr) {
+        physics->RemoveJoint(*this);
     }
 }
 
@@ -142,10 +142,9 @@ void Joint::Visit(Archive& archive)
 void Joint::Reconfigure()
 {
     _connectedFrame.reset();
-    if (_registered && PhysicsWorld::HasCurrent()) {
-        PhysicsWorld& world = PhysicsWorld::Current();
-        DestroyConstraint(world);
-        world.QueueJointCheck();
+    if (PhysicsWorld* world = PhysicsWorld::TryCurrent(); _registered && world != nullptr) {
+        DestroyConstraint(*world);
+        world->QueueJointCheck();
     }
 }
 

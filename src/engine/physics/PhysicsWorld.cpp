@@ -78,15 +78,15 @@ PhysicsWorld::PhysicsWorld(PhysicsLayers layers)
     _queries = std::make_unique<PhysicsInternal::QueryEngine>(*_bullet, resolve);
     _bullet->Dynamics().setGravity(PhysicsInternal::ToBt(_gravity));
     _current = this;
-    if (Runtime::HasCurrent()) {
-        Runtime::Current().GetLoop().AddSystem(*this);
+    if (Runtime* runtime = Runtime::TryCurrent()) {
+        runtime->GetLoop().AddSystem(*this);
     }
 }
 
 PhysicsWorld::~PhysicsWorld()
 {
-    if (Runtime::HasCurrent()) {
-        Runtime::Current().GetLoop().RemoveSystem(*this);
+    if (Runtime* runtime = Runtime::TryCurrent()) {
+        runtime->GetLoop().RemoveSystem(*this);
     }
     // Components outlive the world in most teardowns: take their Bullet objects out while the
     // world exists, and leave them unregistered so that later hooks do nothing.

@@ -44,6 +44,8 @@ public:
 
     static PhysicsWorld& Current();
     static bool HasCurrent() { return _current != nullptr; }
+    /// The current one, or nullptr when there is none.
+    static PhysicsWorld* TryCurrent() { return _current; }
 
     /// Acceleration of every body that uses gravity, m/s² (default (0, -9.81, 0)).
     [[nodiscard]] const Vec3& Gravity() const { return _gravity; }

@@ -42,8 +42,8 @@ Rigidbody::Rigidbody() = default;
 
 Rigidbody::~Rigidbody()
 {
-    if (_state && _state->inWorld && PhysicsWorld::HasCurrent()) {
-        PhysicsWorld::Current().RemoveBody(*this);
+    if (PhysicsWorld* physics = PhysicsWorld::TryCurrent(); _state && _state->inWorld && physics != nullptr) {
+        physics->RemoveBody(*this);
     }
 }
 
@@ -78,8 +78,8 @@ void Rigidbody::SetAngularDrag(float value)
 void Rigidbody::SetUseGravity(bool value)
 {
     _useGravity = value;
-    if (_state && PhysicsWorld::HasCurrent()) {
-        ApplyGravity(PhysicsWorld::Current().Gravity());
+    if (PhysicsWorld* physics = PhysicsWorld::TryCurrent(); _state && physics != nullptr) {
+        ApplyGravity(physics->Gravity());
     }
 }
 
@@ -103,11 +103,10 @@ void Rigidbody::SetIsKinematic(bool value)
     _state->force = _state->torque = _state->impulse = _state->angularImpulse = btVector3(0, 0, 0);
     _state->hasQueuedForces = false;
     ApplyMassProperties();
-    if (PhysicsWorld::HasCurrent()) {
-        PhysicsWorld& world = PhysicsWorld::Current();
-        ApplyGravity(world.Gravity());
+    if (PhysicsWorld* world = PhysicsWorld::TryCurrent()) {
+        ApplyGravity(world->Gravity());
         if (_state->inWorld) {
-            Readd(world);
+            Readd(*world);
         }
     }
 }
@@ -127,8 +126,8 @@ void Rigidbody::SetCollisionGroup(std::uint32_t group)
     }
     _collisionGroup = group;
     // Pairs are filtered when they form; re-adding drops the ones the new group forbids.
-    if (_state && _state->inWorld && PhysicsWorld::HasCurrent()) {
-        Readd(PhysicsWorld::Current());
+    if (PhysicsWorld* physics = PhysicsWorld::TryCurrent(); _state && _state->inWorld && physics != nullptr) {
+        Readd(*physics);
     }
 }
 
@@ -285,15 +284,15 @@ Vec3 Rigidbody::WorldCenterOfMass() const
 
 void Rigidbody::OnEnable()
 {
-    if (PhysicsWorld::HasCurrent()) {
-        PhysicsWorld::Current().AddBody(*this);
+    if (PhysicsWorld* physics = PhysicsWorld::TryCurrent()) {
+        physics->AddBody(*this);
     }
 }
 
 void Rigidbody::OnDisable()
 {
-    if (_state && _state->inWorld && PhysicsWorld::HasCurrent()) {
-        PhysicsWorld::Current().RemoveBody(*this);
+    if (PhysicsWorld* physics = PhysicsWorld::TryCurrent(); _state && _state->inWorld && physics != nullptr) {
+        physics->RemoveBody(*this);
     }
 }
 

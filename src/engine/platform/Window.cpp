@@ -102,8 +102,8 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
     window->SetVsync(settings.vsync);
     window->_focused = settings.visible && (SDL_GetWindowFlags(window->_window.get()) & SDL_WINDOW_INPUT_FOCUS) != 0;
     window->RefreshSize();
-    if (Runtime::HasCurrent()) {
-        window->_loop = &Runtime::Current().GetLoop();
+    if (Runtime* runtime = Runtime::TryCurrent()) {
+        window->_loop = &runtime->GetLoop();
         window->_loop->AddSystem(*window);
     }
     return window;
@@ -111,7 +111,7 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
 
 Window::~Window()
 {
-    if (_loop != nullptr && Runtime::HasCurrent() && &Runtime::Current().GetLoop() == _loop) {
+    if (Runtime* runtime = Runtime::TryCurrent(); _loop != nullptr && runtime != nullptr && &runtime->GetLoop() == _loop) {
         _loop->RemoveSystem(*this);
     }
 }
@@ -141,8 +141,8 @@ void Window::RefreshSize()
     const glm::ivec2 before = _drawableSize;
     SDL_GetWindowSize(_window.get(), &_size.x, &_size.y);
     SDL_GL_GetDrawableSize(_window.get(), &_drawableSize.x, &_drawableSize.y);
-    if (Input::HasCurrent()) {
-        Input::Current().SetScreenSize(_drawableSize.x, _drawableSize.y);
+    if (Input* input = Input::TryCurrent()) {
+        input->SetScreenSize(_drawableSize.x, _drawableSize.y);
     }
     if (before != _drawableSize && before != glm::ivec2(0, 0)) {
         onResized.Invoke(_drawableSize.x, _drawableSize.y);
@@ -166,11 +166,9 @@ Vec2 Window::FingerToPixels(float x, float y) const
 void Window::PollEvents()
 {
     // The input may have been made after the window opened; keep it told the screen size.
-    if (Input::HasCurrent()) {
-        Input& input = Input::Current();
-        if (input.ScreenWidth() != _drawableSize.x || input.ScreenHeight() != _drawableSize.y) {
-            input.SetScreenSize(_drawableSize.x, _drawableSize.y);
-        }
+    if (Input* input = Input::TryCurrent();
+        input != nullptr && (input->ScreenWidth() != _drawableSize.x || input->ScreenHeight() != _drawableSize.y)) {
+        input->SetScreenSize(_drawableSize.x, _drawableSize.y);
     }
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
@@ -180,7 +178,7 @@ void Window::PollEvents()
 
 void Window::HandleEvent(const SDL_Event& event)
 {
-    Input* input = Input::HasCurrent() ? &Input::Current() : nullptr;
+    Input* input = Input::TryCurrent();
     switch (event.type) {
     case SDL_QUIT:
         _quitRequested = true;

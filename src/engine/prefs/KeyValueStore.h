@@ -51,6 +51,8 @@ public:
     /// Makes `store` current (nullptr: none). The caller keeps ownership.
     static void SetCurrent(KeyValueStore* store) { _current = store; }
     static bool HasCurrent() { return _current != nullptr; }
+    /// The current one, or nullptr when there is none.
+    static KeyValueStore* TryCurrent() { return _current; }
 
     /// Stores `value` under `key`, replacing any value of any type.
     void SetInt(std::string_view key, std::int32_t value);

@@ -253,10 +253,11 @@ void PuppetBehaviour::GetUp()
 float PuppetBehaviour::GroundHeightBelow(const Vec3& point, float fallback) const
 {
     const PuppetMaster* master = Master();
-    if (!PhysicsWorld::HasCurrent() || master == nullptr) {
+    PhysicsWorld* world = PhysicsWorld::TryCurrent();
+    if (world == nullptr || master == nullptr) {
         return fallback;
     }
-    PhysicsWorld& physics = PhysicsWorld::Current();
+    PhysicsWorld& physics = *world;
     const Rigidbody* anyMuscle = master->Muscles().front().rigidbody.Get();
     const int layer = anyMuscle != nullptr ? anyMuscle->Owner().Layer() : Owner().Layer();
     std::array<RaycastHit, 16> hits;

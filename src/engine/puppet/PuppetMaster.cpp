@@ -202,16 +202,16 @@ void PuppetMaster::Awake()
 
 void PuppetMaster::OnEnable()
 {
-    if (PuppetSystem::HasCurrent()) {
-        PuppetSystem::Current().Register(*this);
+    if (PuppetSystem* puppets = PuppetSystem::TryCurrent()) {
+        puppets->Register(*this);
     }
 }
 
 void PuppetMaster::OnDisable()
 {
     RestoreAnimatedPose();
-    if (PuppetSystem::HasCurrent()) {
-        PuppetSystem::Current().Unregister(*this);
+    if (PuppetSystem* puppets = PuppetSystem::TryCurrent()) {
+        puppets->Unregister(*this);
     }
 }
 
@@ -248,10 +248,11 @@ void PuppetMaster::BuildMuscles()
 int PuppetMaster::MuscleLayer() const
 {
     const int own = Owner().Layer();
-    if (!PhysicsWorld::HasCurrent()) {
+    const PhysicsWorld* physics = PhysicsWorld::TryCurrent();
+    if (physics == nullptr) {
         return own;
     }
-    const int named = PhysicsWorld::Current().Layers().NameToLayer(_layerName);
+    const int named = physics->Layers().NameToLayer(_layerName);
     if (named < 0) {
         spdlog::error("PuppetMaster '{}': unknown layer '{}'; muscles use layer {}", Owner().Name(), _layerName, own);
         return own;
@@ -454,7 +455,8 @@ void PuppetMaster::FixedUpdate()
     DriveStep drive;
     drive.seconds = step;
     drive.strength = Strength();
-    drive.gravity = PhysicsWorld::HasCurrent() ? PhysicsWorld::Current().Gravity() : Vec3(0.0f);
+    const PhysicsWorld* physics = PhysicsWorld::TryCurrent();
+    drive.gravity = physics != nullptr ? physics->Gravity() : Vec3(0.0f);
     drive.rootMatrix = root.LocalToWorld();
     drive.rootRotation = root.Rotation();
     for (const Muscle& muscle : _muscles) {

@@ -21,8 +21,8 @@ PuppetSystem::PuppetSystem(PlayerLoop& loop)
     assert(_current == nullptr && "Only one puppet system at a time");
     _current = this;
     _loop->AddSystem(*this);
-    if (World::HasCurrent()) {
-        World::Current().VisitActiveObjects([this](SceneObject& object) {
+    if (World* world = World::TryCurrent()) {
+        world->VisitActiveObjects([this](SceneObject& object) {
             for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
                 auto* master = dynamic_cast<PuppetMaster*>(&object.GetComponentAt(i));
                 if (master != nullptr && master->IsActiveAndEnabled() && master->HasAwoken()) {

@@ -29,6 +29,8 @@ public:
 
     static PuppetSystem& Current();
     static bool HasCurrent() { return _current != nullptr; }
+    /// The current one, or nullptr when there is none.
+    static PuppetSystem* TryCurrent() { return _current; }
 
     void PollEvents() override;
     void PuppetLateStep() override;

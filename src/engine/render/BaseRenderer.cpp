@@ -9,8 +9,8 @@ namespace Quillmont::Engine {
 
 BaseRenderer::~BaseRenderer()
 {
-    if (_registryIndex >= 0 && Renderer::HasCurrent()) {
-        Renderer::Current().RemoveRenderer(*this);
+    if (Renderer* renderer = Renderer::TryCurrent(); _registryIndex >= 0 && renderer != nullptr) {
+        renderer->RemoveRenderer(*this);
     }
 }
 
@@ -30,20 +30,21 @@ void BaseRenderer::SetSharedMaterial(Material* material)
 
 bool BaseRenderer::IsVisible() const
 {
-    return Renderer::HasCurrent() && _visibleFrame != 0 && _visibleFrame == Renderer::Current().RenderedFrames();
+    const Renderer* renderer = Renderer::TryCurrent();
+    return renderer != nullptr && _visibleFrame != 0 && _visibleFrame == renderer->RenderedFrames();
 }
 
 void BaseRenderer::OnEnable()
 {
-    if (Renderer::HasCurrent()) {
-        Renderer::Current().AddRenderer(*this);
+    if (Renderer* renderer = Renderer::TryCurrent()) {
+        renderer->AddRenderer(*this);
     }
 }
 
 void BaseRenderer::OnDisable()
 {
-    if (Renderer::HasCurrent()) {
-        Renderer::Current().RemoveRenderer(*this);
+    if (Renderer* renderer = Renderer::TryCurrent()) {
+        renderer->RemoveRenderer(*this);
     }
 }
 

@@ -42,22 +42,22 @@ void Camera::Visit(Archive& archive)
 
 Camera::~Camera()
 {
-    if (_registryIndex >= 0 && Renderer::HasCurrent()) {
-        Renderer::Current().RemoveCamera(*this);
+    if (Renderer* renderer = Renderer::TryCurrent(); _registryIndex >= 0 && renderer != nullptr) {
+        renderer->RemoveCamera(*this);
     }
 }
 
 void Camera::OnEnable()
 {
-    if (Renderer::HasCurrent()) {
-        Renderer::Current().AddCamera(*this);
+    if (Renderer* renderer = Renderer::TryCurrent()) {
+        renderer->AddCamera(*this);
     }
 }
 
 void Camera::OnDisable()
 {
-    if (Renderer::HasCurrent()) {
-        Renderer::Current().RemoveCamera(*this);
+    if (Renderer* renderer = Renderer::TryCurrent()) {
+        renderer->RemoveCamera(*this);
     }
 }
 
@@ -66,8 +66,8 @@ glm::ivec2 Camera::ScreenSize() const
     if (_targetSize.x > 0 && _targetSize.y > 0) {
         return _targetSize;
     }
-    if (Renderer::HasCurrent()) {
-        return Renderer::Current().ScreenSize();
+    if (Renderer* renderer = Renderer::TryCurrent()) {
+        return renderer->ScreenSize();
     }
     return {450, 975};
 }

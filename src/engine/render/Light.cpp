@@ -17,22 +17,22 @@ void Light::Visit(Archive& archive)
 
 Light::~Light()
 {
-    if (_registryIndex >= 0 && Renderer::HasCurrent()) {
-        Renderer::Current().RemoveLight(*this);
+    if (Renderer* renderer = Renderer::TryCurrent(); _registryIndex >= 0 && renderer != nullptr) {
+        renderer->RemoveLight(*this);
     }
 }
 
 void Light::OnEnable()
 {
-    if (Renderer::HasCurrent()) {
-        Renderer::Current().AddLight(*this);
+    if (Renderer* renderer = Renderer::TryCurrent()) {
+        renderer->AddLight(*this);
     }
 }
 
 void Light::OnDisable()
 {
-    if (Renderer::HasCurrent()) {
-        Renderer::Current().RemoveLight(*this);
+    if (Renderer* renderer = Renderer::TryCurrent()) {
+        renderer->RemoveLight(*this);
     }
 }
 

@@ -50,13 +50,13 @@ Renderer::Renderer(std::unique_ptr<IRenderDevice> device)
     assert(_device != nullptr && "a renderer needs a device (NullRenderDevice when headless)");
     assert(_current == nullptr && "only one renderer at a time");
     _current = this;
-    if (Runtime::HasCurrent()) {
-        _loop = &Runtime::Current().GetLoop();
+    if (Runtime* runtime = Runtime::TryCurrent()) {
+        _loop = &runtime->GetLoop();
         _loop->AddSystem(*this);
     }
     // Components enabled before the renderer existed could not register; take them now.
-    if (World::HasCurrent()) {
-        World::Current().VisitActiveObjects([this](SceneObject& object) {
+    if (World* world = World::TryCurrent()) {
+        world->VisitActiveObjects([this](SceneObject& object) {
             for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
                 Component& component = object.GetComponentAt(i);
                 if (!component.HasAwoken() || !component.IsActiveAndEnabled()) {
@@ -77,7 +77,7 @@ Renderer::Renderer(std::unique_ptr<IRenderDevice> device)
 
 Renderer::~Renderer()
 {
-    if (_loop != nullptr && Runtime::HasCurrent() && &Runtime::Current().GetLoop() == _loop) {
+    if (Runtime* runtime = Runtime::TryCurrent(); _loop != nullptr && runtime != nullptr && &runtime->GetLoop() == _loop) {
         _loop->RemoveSystem(*this);
     }
     // Components outliving the renderer must not try to unregister from it later.
@@ -147,8 +147,8 @@ void Renderer::Render()
     }
     // The UI system may come after the renderer in the loop; its hook builds the list at most
     // once a frame, so calling it here makes sure this frame's list is the one drawn.
-    if (_overlay != nullptr && UiSystem::HasCurrent() && _overlay == &UiSystem::Current().DrawList()) {
-        UiSystem::Current().Render();
+    if (UiSystem* ui = UiSystem::TryCurrent(); _overlay != nullptr && ui != nullptr && _overlay == &ui->DrawList()) {
+        ui->Render();
     }
     DrawFrame(false, nullptr);
 }

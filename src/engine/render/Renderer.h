@@ -35,6 +35,8 @@ public:
 
     static Renderer& Current();
     static bool HasCurrent() { return _current != nullptr; }
+    /// The current one, or nullptr when there is none.
+    static Renderer* TryCurrent() { return _current; }
 
     [[nodiscard]] IRenderDevice& Device() { return *_device; }
     /// True with the null device.

@@ -7,10 +7,11 @@ namespace Quillmont::Engine {
 
 void SceneRenderSettings::Apply() const
 {
-    if (!Renderer::HasCurrent()) {
+    Renderer* renderer = Renderer::TryCurrent();
+    if (renderer == nullptr) {
         return;
     }
-    RenderSettings& settings = Renderer::Current().Settings();
+    RenderSettings& settings = renderer->Settings();
     settings.fog = _fog;
     settings.ambientColor = _ambient;
     if (_sky) {

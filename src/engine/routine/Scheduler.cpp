@@ -188,15 +188,15 @@ RoutineHandle StartRoutine(Component& host, Routine routine)
 
 void StopRoutine(RoutineHandle handle)
 {
-    if (Scheduler::HasCurrent()) {
-        Scheduler::Current().Stop(handle);
+    if (Scheduler* scheduler = Scheduler::TryCurrent()) {
+        scheduler->Stop(handle);
     }
 }
 
 void StopAllRoutines(Component& host)
 {
-    if (Scheduler::HasCurrent()) {
-        Scheduler::Current().StopAll(host);
+    if (Scheduler* scheduler = Scheduler::TryCurrent()) {
+        scheduler->StopAll(host);
     }
 }
 

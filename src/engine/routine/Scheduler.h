@@ -24,6 +24,8 @@ public:
     /// The scheduler of the running engine; set by the runtime (and by test fixtures).
     static Scheduler& Current();
     static bool HasCurrent() { return _current != nullptr; }
+    /// The current one, or nullptr when there is none.
+    static Scheduler* TryCurrent() { return _current; }
     static void SetCurrent(Scheduler* scheduler) { _current = scheduler; }
 
     /// Runs `routine`'s first step now, up to its first wait, and keeps it going on `host`.

@@ -24,6 +24,8 @@ public:
 
     static Runtime& Current();
     static bool HasCurrent() { return _current != nullptr; }
+    /// The current one, or nullptr when there is none.
+    static Runtime* TryCurrent() { return _current; }
 
     [[nodiscard]] World& GetWorld() { return _world; }
     [[nodiscard]] Time& GetTime() { return _time; }

@@ -29,15 +29,15 @@ SceneManager::SceneManager(World& world, ISceneSource& source, ISceneComposer& c
     , _composer(composer)
 {
     _current = this;
-    if (Runtime::HasCurrent()) {
-        Runtime::Current().GetLoop().AddSystem(*this);
+    if (Runtime* runtime = Runtime::TryCurrent()) {
+        runtime->GetLoop().AddSystem(*this);
     }
 }
 
 SceneManager::~SceneManager()
 {
-    if (Runtime::HasCurrent()) {
-        Runtime::Current().GetLoop().RemoveSystem(*this);
+    if (Runtime* runtime = Runtime::TryCurrent()) {
+        runtime->GetLoop().RemoveSystem(*this);
     }
     if (_current == this) {
         _current = nullptr;

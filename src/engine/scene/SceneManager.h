@@ -51,6 +51,8 @@ public:
 
     static SceneManager& Current();
     static bool HasCurrent() { return _current != nullptr; }
+    /// The current one, or nullptr when there is none.
+    static SceneManager* TryCurrent() { return _current; }
 
     /// Build index of the active (non-persistent) scene; -1 before the first load.
     [[nodiscard]] int ActiveSceneBuildIndex() const;

@@ -22,6 +22,8 @@ public:
     /// The world of the running engine; set by the runtime (and by test fixtures).
     static World& Current();
     static bool HasCurrent() { return _current != nullptr; }
+    /// The current one, or nullptr when there is none.
+    static World* TryCurrent() { return _current; }
     static void SetCurrent(World* world) { _current = world; }
 
     /// A new active object: a root of the active scene, or a child of `parent`.

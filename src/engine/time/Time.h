@@ -12,6 +12,8 @@ public:
     static Time& Current();
     static void SetCurrent(Time* time) { _current = time; }
     static bool HasCurrent() { return _current != nullptr; }
+    /// The current one, or nullptr when there is none.
+    static Time* TryCurrent() { return _current; }
 
     /// Scaled seconds of this frame (the step length inside a physics step).
     [[nodiscard]] float DeltaTime() const { return _inFixedStep ? _fixedDeltaTime : _deltaTime; }

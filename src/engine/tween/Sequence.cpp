@@ -13,10 +13,11 @@ namespace {
 
 Detail::SequenceCore* Editable(const TweenId& id, const char* what)
 {
-    if (!TweenRunner::HasCurrent()) {
+    const TweenRunner* runner = TweenRunner::TryCurrent();
+    if (runner == nullptr) {
         return nullptr;
     }
-    Detail::TweenCore* core = TweenRunner::Current().Find(id);
+    Detail::TweenCore* core = runner->Find(id);
     if (core == nullptr || core->dead || !core->IsSequence()) {
         return nullptr;
     }

@@ -11,10 +11,11 @@ namespace Quillmont::Engine {
 
 Detail::TweenCore* TweenHandle::Resolve() const
 {
-    if (!TweenRunner::HasCurrent()) {
+    const TweenRunner* runner = TweenRunner::TryCurrent();
+    if (runner == nullptr) {
         return nullptr;
     }
-    Detail::TweenCore* tween = TweenRunner::Current().Find(_id);
+    Detail::TweenCore* tween = runner->Find(_id);
     return tween != nullptr && !tween->dead ? tween : nullptr;
 }
 

@@ -35,6 +35,8 @@ public:
     /// The runner of the running engine.
     static TweenRunner& Current();
     static bool HasCurrent() { return _current != nullptr; }
+    /// The current one, or nullptr when there is none.
+    static TweenRunner* TryCurrent() { return _current; }
 
     void PhysicsStepTweens(float stepSeconds) override;
     void FrameTweens() override;

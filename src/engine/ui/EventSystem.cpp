@@ -186,7 +186,8 @@ void EventSystem::Press(Vec2 pixel)
     _data.pointerCurrentRaycast = hitObject;
     _data.pointerPressRaycast = hitObject;
     _pressCanvas = hit ? hit->canvas : Ref<Canvas>();
-    _data.pressTime = Time::HasCurrent() ? Time::Current().UnscaledTime() : 0.0;
+    const Time* time = Time::TryCurrent();
+    _data.pressTime = time != nullptr ? time->UnscaledTime() : 0.0;
 
     SceneObject* pressObject = FindHandler<IPointerDownHandler>(hitObject);
     if (pressObject == nullptr) {

@@ -8,17 +8,20 @@ namespace Quillmont::Engine {
 
 int Screen::Width()
 {
-    return Input::HasCurrent() ? Input::Current().ScreenWidth() : 0;
+    const Input* input = Input::TryCurrent();
+    return input != nullptr ? input->ScreenWidth() : 0;
 }
 
 int Screen::Height()
 {
-    return Input::HasCurrent() ? Input::Current().ScreenHeight() : 0;
+    const Input* input = Input::TryCurrent();
+    return input != nullptr ? input->ScreenHeight() : 0;
 }
 
 float Screen::Dpi()
 {
-    return Input::HasCurrent() ? Input::Current().Dpi() : 0.0f;
+    const Input* input = Input::TryCurrent();
+    return input != nullptr ? input->Dpi() : 0.0f;
 }
 
 EScreenOrientation Screen::Orientation()
@@ -28,28 +31,28 @@ EScreenOrientation Screen::Orientation()
 
 Rect Screen::SafeArea()
 {
-    if (!Input::HasCurrent()) {
+    const Input* input = Input::TryCurrent();
+    if (input == nullptr) {
         return {};
     }
-    const Input& input = Input::Current();
-    const int height = input.ScreenHeight();
-    const int bottom = std::min(input.SafeAreaBottom(), height);
-    const int top = std::min(input.SafeAreaTop(), height - bottom);
-    return {0.0f, static_cast<float>(bottom), static_cast<float>(input.ScreenWidth()),
+    const int height = input->ScreenHeight();
+    const int bottom = std::min(input->SafeAreaBottom(), height);
+    const int top = std::min(input->SafeAreaTop(), height - bottom);
+    return {0.0f, static_cast<float>(bottom), static_cast<float>(input->ScreenWidth()),
         static_cast<float>(height - bottom - top)};
 }
 
 void Screen::SetSimulatedSafeArea(int topPixels, int bottomPixels)
 {
-    if (Input::HasCurrent()) {
-        Input::Current().SetSafeAreaInsets(topPixels, bottomPixels);
+    if (Input* input = Input::TryCurrent()) {
+        input->SetSafeAreaInsets(topPixels, bottomPixels);
     }
 }
 
 void Screen::SetDpi(float dpi)
 {
-    if (Input::HasCurrent()) {
-        Input::Current().SetDpi(dpi);
+    if (Input* input = Input::TryCurrent()) {
+        input->SetDpi(dpi);
     }
 }
 

@@ -112,7 +112,8 @@ void ScrollRect::OnDrag(const PointerEventData& eventData)
     }
     const float units = eventData.delta.y * span.unitsPerPixel;
     MoveContent(units);
-    const float dt = Time::HasCurrent() ? Time::Current().UnscaledDeltaTime() : 0.0f;
+    const Time* time = Time::TryCurrent();
+    const float dt = time != nullptr ? time->UnscaledDeltaTime() : 0.0f;
     if (dt > 0.0f) {
         // Smoothed so that one uneven frame does not fling the list.
         _velocity = _velocity * 0.5f + (units / dt) * 0.5f;
@@ -129,10 +130,11 @@ void ScrollRect::OnEndDrag(const PointerEventData& /*eventData*/)
 
 void ScrollRect::LateUpdate()
 {
-    if (_dragging || _velocity == 0.0f || !Time::HasCurrent()) {
+    const Time* time = Time::TryCurrent();
+    if (_dragging || _velocity == 0.0f || time == nullptr) {
         return;
     }
-    const float dt = Time::Current().UnscaledDeltaTime();
+    const float dt = time->UnscaledDeltaTime();
     if (MoveContent(_velocity * dt)) {
         _velocity = 0.0f;
         return;

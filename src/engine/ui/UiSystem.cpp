@@ -18,15 +18,15 @@ UiSystem::UiSystem()
 {
     assert(g_current == nullptr && "Only one UiSystem at a time");
     g_current = this;
-    if (Runtime::HasCurrent()) {
-        _loop = &Runtime::Current().GetLoop();
+    if (Runtime* runtime = Runtime::TryCurrent()) {
+        _loop = &runtime->GetLoop();
         _loop->AddSystem(*this);
     }
 }
 
 UiSystem::~UiSystem()
 {
-    if (_loop != nullptr && Runtime::HasCurrent() && &Runtime::Current().GetLoop() == _loop) {
+    if (Runtime* runtime = Runtime::TryCurrent(); _loop != nullptr && runtime != nullptr && &runtime->GetLoop() == _loop) {
         _loop->RemoveSystem(*this);
     }
     if (g_current == this) {
@@ -45,10 +45,15 @@ bool UiSystem::HasCurrent()
     return g_current != nullptr;
 }
 
+UiSystem* UiSystem::TryCurrent()
+{
+    return g_current;
+}
+
 void UiSystem::AfterStarts()
 {
-    if (Input::HasCurrent()) {
-        _events.Process(Input::Current().FrameEvents());
+    if (Input* input = Input::TryCurrent()) {
+        _events.Process(input->FrameEvents());
     } else {
         _events.Prune();
     }
@@ -58,7 +63,8 @@ void UiSystem::Render()
 {
     // A handler disabled during this frame's updates must not get the coming release.
     _events.Prune();
-    const std::int64_t frame = Time::HasCurrent() ? Time::Current().FrameCount() : -1;
+    const Time* time = Time::TryCurrent();
+    const std::int64_t frame = time != nullptr ? time->FrameCount() : -1;
     if (_drawingEnabled && (frame < 0 || frame != _builtFrame)) {
         BuildDrawList();
         _builtFrame = frame;
@@ -67,8 +73,8 @@ void UiSystem::Render()
 
 void UiSystem::BuildDrawList()
 {
-    if (Time::HasCurrent()) {
-        _builtFrame = Time::Current().FrameCount();
+    if (Time* time = Time::TryCurrent()) {
+        _builtFrame = time->FrameCount();
     }
     const std::uint64_t growths = Font::AtlasGrowthCount();
     Build();

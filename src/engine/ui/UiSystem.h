@@ -26,6 +26,8 @@ public:
 
     static UiSystem& Current();
     static bool HasCurrent();
+    /// The current one, or nullptr when there is none.
+    static UiSystem* TryCurrent();
 
     [[nodiscard]] EventSystem& GetEventSystem() { return _events; }
     /// The list built at this frame's render step (or by the last `BuildDrawList`). Its images

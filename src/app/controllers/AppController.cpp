@@ -8,32 +8,26 @@ namespace Quillmont::Project::Game {
 void AppController::Initialize()
 {
     ContainerSingleton::Initialize();
-    if (_analytics != nullptr) {
-        _analytics->app_launch();
-    }
+    _analytics->app_launch();
     AppInfoReader::PrintData();
 }
 
 void AppController::SubscribeLogs()
 {
+    // Also leaves a log manager that is no longer the registered one.
     UnsubscribeLogs();
     if (Tools::LogHandleManager* logs = Tools::LogHandleManager::Instance()) {
-        logs->onHandleLog.Add(this, &AppController::HandleLog);
+        _subscriptions.Subscribe(logs->onHandleLog, this, &AppController::HandleLog);
     }
 }
 
 void AppController::UnsubscribeLogs()
 {
-    if (Tools::LogHandleManager* logs = Tools::LogHandleManager::Instance()) {
-        logs->onHandleLog.Remove(this, &AppController::HandleLog);
-    }
+    _subscriptions.Clear();
 }
 
 void AppController::HandleLog(const std::string& condition, const std::string& /*stackTrace*/, Engine::ELogType type)
 {
-    if (_analytics == nullptr) {
-        return;
-    }
     if (type == Engine::ELogType::ERROR) {
         _analytics->app_error(condition);
     } else if (type == Engine::ELogType::EXCEPTION) {

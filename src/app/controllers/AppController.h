@@ -1,10 +1,12 @@
 #pragma once
 
 #include "app/controllers/IAppAnalyticsEvents.h"
+#include "app/controllers/NullAppAnalyticsEvents.h"
 #include "core/singletons/ContainerSingleton.h"
 #include "engine/di/Container.h"
 #include "engine/di/Lifecycle.h"
 #include "engine/log/ELogType.h"
+#include "engine/object/Subscriptions.h"
 
 #include <string>
 
@@ -13,16 +15,25 @@ namespace Quillmont::Project::Game {
 /// Sends the launch event and logs the platform facts; can forward errors to analytics.
 class AppController : public Tools::ContainerSingleton<AppController>, public Engine::Di::IDisposable {
 public:
-    void Inject(Engine::Di::Resolver& resolver) { _analytics = resolver.TryGet<IAppAnalyticsEvents>(); }
+    void Inject(Engine::Di::Resolver& resolver)
+    {
+        if (IAppAnalyticsEvents* analytics = resolver.TryGet<IAppAnalyticsEvents>()) {
+            _analytics = analytics;
+        }
+    }
 
     void Initialize() override;
-    void Dispose() override {}
+    /// Stops forwarding logs: the analytics go with the context.
+    void Dispose() override { UnsubscribeLogs(); }
+    /// Forwards the registered log manager's errors to analytics (once, however often called).
     void SubscribeLogs();
     void UnsubscribeLogs();
     void HandleLog(const std::string& condition, const std::string& stackTrace, Engine::ELogType type);
 
 private:
-    IAppAnalyticsEvents* _analytics = nullptr;
+    /// Never null: the null analytics until the container binds real ones.
+    IAppAnalyticsEvents* _analytics = &NullAppAnalyticsEvents::Shared();
+    Engine::Subscriptions _subscriptions;
 };
 
 } // namespace Quillmont::Project::Game

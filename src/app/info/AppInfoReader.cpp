@@ -44,7 +44,10 @@ std::string AppInfoReader::BuildText()
         {"internetReachability = ",
             [] { return std::string(Engine::EnumName(Engine::DeviceInfo::InternetReachability())); }},
         {"targetFrameRate = ",
-            [] { return std::to_string(Engine::Time::HasCurrent() ? Engine::Time::Current().TargetFrameRate() : 0); }},
+            [] {
+                const Engine::Time* time = Engine::Time::TryCurrent();
+                return std::to_string(time != nullptr ? time->TargetFrameRate() : 0);
+            }},
         {"dataPath = ", [&] { return app.dataPath; }},
         {"persistentDataPath = ", [&] { return app.persistentDataPath; }},
         {"temporaryCachePath = ", [&] { return app.temporaryCachePath; }},

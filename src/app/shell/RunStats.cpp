@@ -30,7 +30,7 @@ T* RunStatsFindInScene(const Engine::Scene& scene)
 
 void RunStats::Watch(Engine::SceneManager& scenes)
 {
-    scenes.onSceneLoaded.Add(this, [this](Engine::Scene& scene, Engine::ELoadSceneMode) { OnSceneLoaded(scene); });
+    _subscriptions.Add(scenes.onSceneLoaded, this, [this](Engine::Scene& scene, Engine::ELoadSceneMode) { OnSceneLoaded(scene); });
 }
 
 void RunStats::OnSceneLoaded(Engine::Scene& scene)
@@ -38,11 +38,11 @@ void RunStats::OnSceneLoaded(Engine::Scene& scene)
     using namespace PulpBlitz::Game;
     if (auto* levels = RunStatsFindInScene<LevelsController>(scene); levels != nullptr && levels != _levelsController.Get()) {
         _levelsController = levels;
-        levels->onLevelItemSet.Add(this, [this](int, ILevelItem* level) { OnLevelItemSet(level); });
+        _subscriptions.Add(levels->onLevelItemSet, this, [this](int, ILevelItem* level) { OnLevelItemSet(level); });
     }
     if (auto* player = RunStatsFindInScene<PlayerCharacterController>(scene); player != nullptr && player != _player.Get()) {
         _player = player;
-        player->onDead.Add(this, [this](IDamageableItem&) { ++_deaths; });
+        _subscriptions.Add(player->onDead, this, [this](IDamageableItem&) { ++_deaths; });
     }
 }
 
@@ -53,8 +53,8 @@ void RunStats::OnLevelItemSet(PulpBlitz::Game::ILevelItem* level)
         return;
     }
     // Each level instance is new (a restart makes a fresh one), so each is followed once.
-    level->onComplete.Add(this, [this](ILevelItem&) { ++_levelsWon; });
-    level->onFailed.Add(this, [this](ILevelItem&, EGameFailedReason) { ++_levelsLost; });
+    _subscriptions.Add(level->onComplete, this, [this](ILevelItem&) { ++_levelsWon; });
+    _subscriptions.Add(level->onFailed, this, [this](ILevelItem&, EGameFailedReason) { ++_levelsLost; });
 }
 
 } // namespace Quillmont::Project::Game

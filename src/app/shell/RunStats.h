@@ -2,6 +2,7 @@
 
 #include "engine/object/Lifetime.h"
 #include "engine/object/Ref.h"
+#include "engine/object/Subscriptions.h"
 
 namespace Quillmont::Engine {
 class Scene;
@@ -41,6 +42,7 @@ private:
     int _levelsWon = 0;
     int _levelsLost = 0;
     int _deaths = 0;
+    Engine::Subscriptions _subscriptions;
 };
 
 } // namespace Quillmont::Project::Game

@@ -18,15 +18,13 @@ void ShowcaseClickCounter::Awake()
 void ShowcaseClickCounter::OnEnable()
 {
     if (Engine::Button* button = _button.Get()) {
-        button->onClick.Add(this, &ShowcaseClickCounter::OnButtonClick);
+        _subscriptions.Subscribe(button->onClick, this, &ShowcaseClickCounter::OnButtonClick);
     }
 }
 
 void ShowcaseClickCounter::OnDisable()
 {
-    if (Engine::Button* button = _button.Get()) {
-        button->onClick.Remove(this, &ShowcaseClickCounter::OnButtonClick);
-    }
+    _subscriptions.Clear();
 }
 
 void ShowcaseClickCounter::Start()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/object/Ref.h"
+#include "engine/object/Subscriptions.h"
 #include "engine/scene/Component.h"
 
 #include <string>
@@ -35,6 +36,7 @@ private:
     Engine::Ref<Engine::Text> _label;
     std::string _prefix = "Clicks: ";
     int _clicks = 0;
+    Engine::Subscriptions _subscriptions;
 };
 
 } // namespace Quillmont::Project::Game

@@ -29,15 +29,13 @@ void ShowcaseFogSlider::Awake()
 void ShowcaseFogSlider::OnEnable()
 {
     if (Engine::Slider* slider = _slider.Get()) {
-        slider->onValueChanged.Add(this, &ShowcaseFogSlider::OnSliderValueChanged);
+        _subscriptions.Subscribe(slider->onValueChanged, this, &ShowcaseFogSlider::OnSliderValueChanged);
     }
 }
 
 void ShowcaseFogSlider::OnDisable()
 {
-    if (Engine::Slider* slider = _slider.Get()) {
-        slider->onValueChanged.Remove(this, &ShowcaseFogSlider::OnSliderValueChanged);
-    }
+    _subscriptions.Clear();
 }
 
 // The scene's render settings are applied when it enables; starting later makes the slider's
@@ -71,8 +69,8 @@ void ShowcaseFogSlider::Apply()
     if (slider == nullptr) {
         return;
     }
-    if (Engine::Renderer::HasCurrent()) {
-        Engine::Renderer::Current().Settings().fog.density = Density();
+    if (Engine::Renderer* renderer = Engine::Renderer::TryCurrent()) {
+        renderer->Settings().fog.density = Density();
     }
     if (Engine::Text* label = _label.Get()) {
         label->SetText(fmt::format("{}{:.2f}", _prefix, slider->Value()));

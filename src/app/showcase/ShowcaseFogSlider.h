@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/object/Ref.h"
+#include "engine/object/Subscriptions.h"
 #include "engine/scene/Component.h"
 
 #include <string>
@@ -36,6 +37,7 @@ private:
     Engine::Ref<Engine::Text> _label;
     std::string _prefix = "Fog ";
     float _maxDensity = 0.08f;
+    Engine::Subscriptions _subscriptions;
 };
 
 } // namespace Quillmont::Project::Game

@@ -5,8 +5,7 @@ namespace Quillmont::Project::Game {
 void InitializeController::Initialize(Tools::FrameLoopController& frameLoopController)
 {
     _frameLoopController = &frameLoopController;
-    _frameLoopController->onLateStart.Remove(this, &InitializeController::OnLateStart);
-    _frameLoopController->onLateStart.Add(this, &InitializeController::OnLateStart);
+    _subscriptions.Subscribe(frameLoopController.onLateStart, this, &InitializeController::OnLateStart);
 }
 
 void InitializeController::OnLateStart()
@@ -16,9 +15,7 @@ void InitializeController::OnLateStart()
 
 void InitializeController::Dispose()
 {
-    if (Tools::FrameLoopController::HasInstance()) {
-        Tools::FrameLoopController::Instance().onLateStart.Remove(this, &InitializeController::OnLateStart);
-    }
+    _subscriptions.Clear();
 }
 
 } // namespace Quillmont::Project::Game

@@ -7,8 +7,7 @@ namespace Quillmont::Project::Game {
 void LoadingController::Initialize(Tools::FrameLoopController& frameLoopController)
 {
     _frameLoopController = &frameLoopController;
-    _frameLoopController->onStart.Remove(this, &LoadingController::OnStart);
-    _frameLoopController->onStart.Add(this, &LoadingController::OnStart);
+    _subscriptions.Subscribe(frameLoopController.onStart, this, &LoadingController::OnStart);
 }
 
 void LoadingController::OnStart()
@@ -18,9 +17,7 @@ void LoadingController::OnStart()
 
 void LoadingController::Dispose()
 {
-    if (Tools::FrameLoopController::HasInstance()) {
-        Tools::FrameLoopController::Instance().onStart.Remove(this, &LoadingController::OnStart);
-    }
+    _subscriptions.Clear();
 }
 
 } // namespace Quillmont::Project::Game

@@ -15,10 +15,9 @@ void SceneLoader::LoadNextScene(Action loadCallback, Action finishCallback)
 
 void SceneLoader::LoadScene(int scene, Action loadCallback, Action finishCallback)
 {
-    if (_frameLoopController == nullptr) {
-        return;
+    if (Tools::FrameLoopController* host = _frameLoopController.Get()) {
+        Engine::StartRoutine(*host, LoadSceneRoutine(scene, std::move(loadCallback), std::move(finishCallback)));
     }
-    Engine::StartRoutine(*_frameLoopController, LoadSceneRoutine(scene, std::move(loadCallback), std::move(finishCallback)));
 }
 
 Engine::Routine SceneLoader::LoadSceneRoutine(int scene, Action loadCallback, Action finishCallback)

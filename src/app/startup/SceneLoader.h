@@ -2,6 +2,8 @@
 
 #include "core/frame/FrameLoopController.h"
 #include "engine/object/Lifetime.h"
+#include "engine/object/Ref.h"
+#include "engine/object/Subscriptions.h"
 #include "engine/routine/Routine.h"
 
 #include <functional>
@@ -23,7 +25,10 @@ protected:
     /// Reports load progress, 0..1, never decreasing; nothing by default.
     virtual void ReportProgress(float /*progress*/) {}
 
-    Tools::FrameLoopController* _frameLoopController = nullptr;
+    /// Hosts the load routine; nothing loads once it is gone.
+    Engine::Ref<Tools::FrameLoopController> _frameLoopController;
+    /// The derived controllers' subscriptions, ended with this loader.
+    Engine::Subscriptions _subscriptions;
 
 private:
     Engine::Routine LoadSceneRoutine(int scene, Action loadCallback, Action finishCallback);

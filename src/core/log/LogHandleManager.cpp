@@ -17,13 +17,12 @@ void LogHandleManager::Dispose()
 
 void LogHandleManager::SubscribeLogs()
 {
-    UnsubscribeLogs();
-    Engine::PlatformLog::onMessage.Add(this, &LogHandleManager::HandleLog);
+    _subscriptions.Subscribe(Engine::PlatformLog::onMessage, this, &LogHandleManager::HandleLog);
 }
 
 void LogHandleManager::UnsubscribeLogs()
 {
-    Engine::PlatformLog::onMessage.Remove(this, &LogHandleManager::HandleLog);
+    _subscriptions.Unsubscribe(Engine::PlatformLog::onMessage, this, &LogHandleManager::HandleLog);
 }
 
 void LogHandleManager::HandleLog(const std::string& condition, const std::string& stackTrace, Engine::ELogType type)

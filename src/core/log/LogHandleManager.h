@@ -4,6 +4,7 @@
 #include "engine/di/Lifecycle.h"
 #include "engine/log/ELogType.h"
 #include "engine/object/Event.h"
+#include "engine/object/Subscriptions.h"
 
 #include <string>
 
@@ -20,6 +21,9 @@ public:
     void SubscribeLogs();
     void UnsubscribeLogs();
     void HandleLog(const std::string& condition, const std::string& stackTrace, Engine::ELogType type);
+
+private:
+    Engine::Subscriptions _subscriptions;
 };
 
 } // namespace Quillmont::Tools

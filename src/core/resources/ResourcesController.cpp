@@ -15,8 +15,8 @@ std::string ResourcesController::RemoveExtension(std::string_view path)
 
 void ResourcesController::UnloadUnusedAssets()
 {
-    if (Engine::AssetStore::HasCurrent()) {
-        Engine::AssetStore::Current().UnloadUnusedAssets();
+    if (Engine::AssetStore* store = Engine::AssetStore::TryCurrent()) {
+        store->UnloadUnusedAssets();
     }
 }
 

@@ -30,10 +30,8 @@ public:
     template <class T>
     std::shared_ptr<T> LoadAsset(std::string_view path)
     {
-        if (!Engine::AssetStore::HasCurrent()) {
-            return nullptr;
-        }
-        return Engine::AssetStore::Current().Load<T>(RemoveExtension(path));
+        Engine::AssetStore* store = Engine::AssetStore::TryCurrent();
+        return store != nullptr ? store->Load<T>(RemoveExtension(path)) : nullptr;
     }
 
     /// Loads the asset at `path` over frames and calls `callback` on the main thread in a later
@@ -50,8 +48,8 @@ public:
     Engine::Routine LoadAssetRoutine(std::string path, std::function<void(std::shared_ptr<T>)> callback)
     {
         std::shared_ptr<T> asset;
-        if (Engine::AssetStore::HasCurrent()) {
-            auto operation = Engine::AssetStore::Current().LoadAsync<T>(path);
+        if (Engine::AssetStore* store = Engine::AssetStore::TryCurrent()) {
+            auto operation = store->LoadAsync<T>(path);
             co_await Engine::WaitFor(operation);
             asset = operation->GetAsset();
         } else {

@@ -11,23 +11,16 @@ void RoutinesController::Awake()
     AutoCreateSingleton::Awake();
     if (IsRegistered()) {
         SetAsDontDestroy();
-        if (Engine::SceneManager::HasCurrent()) {
-            auto& scenes = Engine::SceneManager::Current();
-            scenes.onSceneLoaded.Remove(this, &RoutinesController::OnSceneLoaded);
-            scenes.onSceneLoaded.Add(this, &RoutinesController::OnSceneLoaded);
-            scenes.onSceneUnloaded.Remove(this, &RoutinesController::OnSceneUnloaded);
-            scenes.onSceneUnloaded.Add(this, &RoutinesController::OnSceneUnloaded);
+        if (Engine::SceneManager* scenes = Engine::SceneManager::TryCurrent()) {
+            _subscriptions.Subscribe(scenes->onSceneLoaded, this, &RoutinesController::OnSceneLoaded);
+            _subscriptions.Subscribe(scenes->onSceneUnloaded, this, &RoutinesController::OnSceneUnloaded);
         }
     }
 }
 
 void RoutinesController::OnDestroy()
 {
-    if (IsRegistered() && Engine::SceneManager::HasCurrent()) {
-        auto& scenes = Engine::SceneManager::Current();
-        scenes.onSceneLoaded.Remove(this, &RoutinesController::OnSceneLoaded);
-        scenes.onSceneUnloaded.Remove(this, &RoutinesController::OnSceneUnloaded);
-    }
+    _subscriptions.Clear();
     AutoCreateSingleton::OnDestroy();
 }
 

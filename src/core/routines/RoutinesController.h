@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/singletons/AutoCreateSingleton.h"
+#include "engine/object/Subscriptions.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineHandle.h"
 #include "engine/scene/SceneManager.h"
@@ -39,6 +40,7 @@ private:
 
     std::vector<Engine::RoutineHandle> _sceneRoutines;
     std::vector<Engine::RoutineHandle> _globalRoutines;
+    Engine::Subscriptions _subscriptions;
 };
 
 } // namespace Quillmont::Tools

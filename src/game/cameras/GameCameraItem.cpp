@@ -22,20 +22,17 @@ void GameCameraItem::Inject(Engine::Di::Resolver& resolver)
 void GameCameraItem::Initialize(IPlayerCharacterController& playerCharacterController)
 {
     _targetTransform = playerCharacterController.GetCameraPoint();
-    // The events pass references and the handlers take pointers, so they are joined by lambdas
-    // that die with this component; the tokens keep a second injection from doubling them.
-    playerCharacterController.onDead.Remove(_playerDeadToken);
-    _playerDeadToken = playerCharacterController.onDead.Add(
+    // The events pass references and the handlers take pointers, so they are joined by lambdas;
+    // each new connection ends the one it replaces, so a second injection does not double them.
+    _playerDead = playerCharacterController.onDead.Connect(
         this, [this](IDamageableItem& item) { OnPlayerDied(&item); });
-    playerCharacterController.onReborn.Remove(_playerRebornToken);
-    _playerRebornToken = playerCharacterController.onReborn.Add(
+    _playerReborn = playerCharacterController.onReborn.Connect(
         this, [this](ICharacterController& item) { OnPlayerReborn(&item); });
 }
 
 void GameCameraItem::Initialize(LevelsController& levelsController)
 {
-    levelsController.onLevelItemSet.Remove(this, &GameCameraItem::OnLevelItemSet);
-    levelsController.onLevelItemSet.Add(this, &GameCameraItem::OnLevelItemSet);
+    _subscriptions.Subscribe(levelsController.onLevelItemSet, this, &GameCameraItem::OnLevelItemSet);
 }
 
 void GameCameraItem::LateUpdate()

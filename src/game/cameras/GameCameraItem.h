@@ -3,6 +3,7 @@
 #include "engine/math/Math.h"
 #include "engine/object/Event.h"
 #include "engine/object/Ref.h"
+#include "engine/object/Subscriptions.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
@@ -60,8 +61,9 @@ private:
     Engine::Vec3 _diedRotation{0.0f, 0.0f, 0.0f};
     Engine::Ref<Engine::SceneObject> _targetTransform;
     Engine::Sequence _diedSequence;
-    Engine::EventToken _playerDeadToken = 0;
-    Engine::EventToken _playerRebornToken = 0;
+    Engine::EventConnection _playerDead;
+    Engine::EventConnection _playerReborn;
+    Engine::Subscriptions _subscriptions;
 };
 
 } // namespace Quillmont::PulpBlitz::Game

@@ -20,19 +20,13 @@ void SoundsController::Inject(Engine::Di::Resolver& resolver)
 
 void SoundsController::Initialize(SettingsController& settings)
 {
-    settings.onSoundsEnable.Remove(this, &SoundsController::OnSoundsEnable);
-    settings.onSoundsEnable.Add(this, &SoundsController::OnSoundsEnable);
-    _settings = &settings;
-    _settingsLife = settings.LifeToken();
+    _subscriptions.Subscribe(settings.onSoundsEnable, this, &SoundsController::OnSoundsEnable);
     SetSoundsEnable(settings.IsSoundsEnable());
 }
 
 void SoundsController::Dispose()
 {
-    if (_settings != nullptr && !_settingsLife.expired()) {
-        _settings->onSoundsEnable.Remove(this, &SoundsController::OnSoundsEnable);
-    }
-    _settings = nullptr;
+    _subscriptions.Clear();
 }
 
 void SoundsController::OnSoundsEnable(bool value)

@@ -4,6 +4,7 @@
 #include "engine/di/Lifecycle.h"
 #include "engine/object/Event.h"
 #include "engine/object/Ref.h"
+#include "engine/object/Subscriptions.h"
 #include "services/settings/ESoundId.h"
 
 #include <memory>
@@ -61,10 +62,7 @@ private:
     SoundsConfigs* _soundsConfigs = nullptr;
     Engine::Ref<SoundsControllerSceneObject> _soundsControllerSceneObject;
     bool _isEnable = true;
-    /// The settings subscribed to, and whether they still exist, so that `Dispose` leaves
-    /// exactly those.
-    SettingsController* _settings = nullptr;
-    std::weak_ptr<const void> _settingsLife;
+    Engine::Subscriptions _subscriptions;
 };
 
 } // namespace Quillmont::PulpBlitz::Game

@@ -14,10 +14,7 @@ void VibrationController::Inject(Engine::Di::Resolver& resolver)
 
 void VibrationController::Initialize(SettingsController& settings)
 {
-    settings.onVibrationEnable.Remove(this, &VibrationController::OnVibrationEnable);
-    settings.onVibrationEnable.Add(this, &VibrationController::OnVibrationEnable);
-    _settings = &settings;
-    _settingsLife = settings.LifeToken();
+    _subscriptions.Subscribe(settings.onVibrationEnable, this, &VibrationController::OnVibrationEnable);
     OnVibrationEnable(settings.IsVibrationEnable());
 }
 
@@ -31,10 +28,7 @@ void VibrationController::Initialize()
 
 void VibrationController::Dispose()
 {
-    if (_settings != nullptr && !_settingsLife.expired()) {
-        _settings->onVibrationEnable.Remove(this, &VibrationController::OnVibrationEnable);
-    }
-    _settings = nullptr;
+    _subscriptions.Clear();
     if (Engine::Haptics* haptics = Engine::Haptics::Current()) {
         haptics->Release();
     }

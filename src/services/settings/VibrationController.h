@@ -2,9 +2,9 @@
 
 #include "core/singletons/ContainerSingleton.h"
 #include "engine/di/Lifecycle.h"
+#include "engine/object/Subscriptions.h"
 #include "services/settings/EVibrationType.h"
 
-#include <memory>
 
 namespace Quillmont::Engine::Di {
 class Resolver;
@@ -34,15 +34,19 @@ public:
 
     /// Plays the pattern `type` when supported and switched on; otherwise nothing.
     void Play(EVibrationType type);
+    /// `Play` on the registered controller; nothing when there is none.
+    static void TryPlay(EVibrationType type)
+    {
+        if (VibrationController* vibration = Instance()) {
+            vibration->Play(type);
+        }
+    }
     /// One plain device vibration.
     void Vibrate();
 
 private:
     bool _isEnable = true;
-    /// The settings subscribed to, and whether they still exist, so that `Dispose` leaves
-    /// exactly those.
-    SettingsController* _settings = nullptr;
-    std::weak_ptr<const void> _settingsLife;
+    Engine::Subscriptions _subscriptions;
 };
 
 } // namespace Quillmont::PulpBlitz::Game

@@ -17,8 +17,7 @@ void UIBaseGameControls::Inject(Engine::Di::Resolver& resolver)
 
 void UIBaseGameControls::Initialize(LevelsController& levelsController)
 {
-    levelsController.onLevelItemSet.Remove(this, &UIBaseGameControls::OnLevelItemSet);
-    levelsController.onLevelItemSet.Add(this, &UIBaseGameControls::OnLevelItemSet);
+    _subscriptions.Subscribe(levelsController.onLevelItemSet, this, &UIBaseGameControls::OnLevelItemSet);
 }
 
 void UIBaseGameControls::Start()
@@ -32,10 +31,8 @@ void UIBaseGameControls::OnLevelItemSet(int /*levelIndex*/, ILevelItem* levelIte
     if (levelItem == nullptr) {
         return;
     }
-    levelItem->onLevelStageSet.Remove(this, &UIBaseGameControls::OnLevelStageSet);
-    levelItem->onLevelStageSet.Add(this, &UIBaseGameControls::OnLevelStageSet);
-    levelItem->onActive.Remove(this, &UIBaseGameControls::OnLevelItemActive);
-    levelItem->onActive.Add(this, &UIBaseGameControls::OnLevelItemActive);
+    _subscriptions.Subscribe(levelItem->onLevelStageSet, this, &UIBaseGameControls::OnLevelStageSet);
+    _subscriptions.Subscribe(levelItem->onActive, this, &UIBaseGameControls::OnLevelItemActive);
 }
 
 void UIBaseGameControls::OnLevelItemActive(ILevelItem& /*levelItem*/, bool /*value*/) {}
@@ -45,8 +42,7 @@ void UIBaseGameControls::OnLevelStageSet(ILevelItem& /*levelItem*/, ILevelStageI
     if (stage == nullptr) {
         return;
     }
-    stage->onActive.Remove(this, &UIBaseGameControls::OnLevelStageActive);
-    stage->onActive.Add(this, &UIBaseGameControls::OnLevelStageActive);
+    _subscriptions.Subscribe(stage->onActive, this, &UIBaseGameControls::OnLevelStageActive);
 }
 
 void UIBaseGameControls::OnLevelStageActive(ILevelStageItem& /*stage*/, bool /*value*/) {}
@@ -57,12 +53,12 @@ Engine::Vec2 UIBaseGameControls::ScreenToViewport(const Engine::Vec2& screen) co
         const Engine::Vec3 viewport = camera->ScreenToViewportPoint(Engine::Vec3(screen, 0.0f));
         return {viewport.x, viewport.y};
     }
-    if (!Engine::Input::HasCurrent()) {
+    const Engine::Input* input = Engine::Input::TryCurrent();
+    if (input == nullptr) {
         return screen;
     }
-    const Engine::Input& input = Engine::Input::Current();
-    const float width = input.ScreenWidth() > 0 ? static_cast<float>(input.ScreenWidth()) : 1.0f;
-    const float height = input.ScreenHeight() > 0 ? static_cast<float>(input.ScreenHeight()) : 1.0f;
+    const float width = input->ScreenWidth() > 0 ? static_cast<float>(input->ScreenWidth()) : 1.0f;
+    const float height = input->ScreenHeight() > 0 ? static_cast<float>(input->ScreenHeight()) : 1.0f;
     return {screen.x / width, screen.y / height};
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/math/Math.h"
 #include "engine/object/Ref.h"
+#include "engine/object/Subscriptions.h"
 #include "engine/scene/Component.h"
 #include "game/levels/items/ILevelItemComponent.h"
 
@@ -64,6 +65,7 @@ protected:
 private:
     Engine::Ref<Engine::Camera> _uiCamera;
     bool _isActive = false;
+    Engine::Subscriptions _subscriptions;
 };
 
 } // namespace Quillmont::PulpBlitz::Game

@@ -18,7 +18,8 @@ void UIGameClickControls::SetActive(bool value, bool /*force*/)
 {
     StoreActive(value);
     if (_isDown) {
-        const Engine::Vec2 pointer = Engine::Input::HasCurrent() ? Engine::Input::Current().PointerPosition() : Engine::Vec2(0.0f);
+        const Engine::Input* input = Engine::Input::TryCurrent();
+        const Engine::Vec2 pointer = input != nullptr ? input->PointerPosition() : Engine::Vec2(0.0f);
         PointerUp(pointer);
     }
 }

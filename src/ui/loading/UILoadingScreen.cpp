@@ -21,8 +21,7 @@ void UILoadingScreen::Inject(Engine::Di::Resolver& resolver)
 
 void UILoadingScreen::Initialize(ILoadingProgress& loadingProgress)
 {
-    loadingProgress.onProgress.Remove(this, &UILoadingScreen::OnLoadingProgress);
-    loadingProgress.onProgress.Add(this, &UILoadingScreen::OnLoadingProgress);
+    _subscriptions.Subscribe(loadingProgress.onProgress, this, &UILoadingScreen::OnLoadingProgress);
 }
 
 void UILoadingScreen::Visit(Engine::Archive& archive)

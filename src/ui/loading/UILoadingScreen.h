@@ -2,6 +2,7 @@
 
 #include "engine/di/Container.h"
 #include "engine/object/Ref.h"
+#include "engine/object/Subscriptions.h"
 #include "engine/scene/Component.h"
 
 namespace Quillmont::Engine {
@@ -34,6 +35,7 @@ private:
     Engine::Ref<Engine::CanvasGroup> _canvasGroup;
     Engine::Ref<Engine::Image> _progressImage;
     Engine::Ref<Engine::Slider> _progressSlider;
+    Engine::Subscriptions _subscriptions;
 };
 
 } // namespace Quillmont::Project::Game

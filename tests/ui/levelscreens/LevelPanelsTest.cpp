@@ -207,5 +207,16 @@ TEST_F(UIGameRestartButtonTest, ARefusedRestartLeavesTheButtonOnWithoutHaptics)
     EXPECT_EQ(LightImpactCount(), 0);
 }
 
+TEST_F(UIGameRestartButtonTest, AGameControllerFreedFirstIsNeverCalled)
+{
+    auto gone = std::make_unique<FakeRestarter>();
+    button.Initialize(gone.get());
+    gone.reset();
+    FakeLevelItem& level = MakeLevel(2);
+    StartLevel(*levels, level, 0);
+    Tap(button.Owner());
+    EXPECT_TRUE(Interactable()) << "nothing restarted, so the button stays on";
+}
+
 } // namespace
 } // namespace Quillmont::PulpBlitz::Game::Testing

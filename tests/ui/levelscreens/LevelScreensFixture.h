@@ -10,6 +10,7 @@
 #include "engine/asset/Instantiate.h"
 #include "engine/asset/Template.h"
 #include "engine/input/Input.h"
+#include "engine/object/Lifetime.h"
 #include "engine/platform/Haptics.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/TweenRunner.h"
@@ -207,7 +208,7 @@ public:
 };
 
 /// A game controller stand-in that records restart requests and answers with `answer`.
-class FakeRestarter final : public IGameLevelRestarter {
+class FakeRestarter final : public IGameLevelRestarter, public Engine::Lifetime {
 public:
     bool answer = true;
     std::vector<bool> calls;

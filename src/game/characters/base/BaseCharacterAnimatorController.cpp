@@ -34,8 +34,7 @@ void BaseCharacterAnimatorController::SetActive(bool value, bool /*force*/)
 void BaseCharacterAnimatorController::Start()
 {
     if (Tools::AnimatorCallbacksInvoker* invoker = _animatorCallbacksInvoker.Get()) {
-        invoker->onStringCallback.Remove(this, &BaseCharacterAnimatorController::OnAnimatorStringCallback);
-        invoker->onStringCallback.Add(this, &BaseCharacterAnimatorController::OnAnimatorStringCallback);
+        _subscriptions.Subscribe(invoker->onStringCallback, this, &BaseCharacterAnimatorController::OnAnimatorStringCallback);
     }
 }
 
@@ -46,9 +45,7 @@ void BaseCharacterAnimatorController::Update()
 
 void BaseCharacterAnimatorController::OnDestroy()
 {
-    if (Tools::AnimatorCallbacksInvoker* invoker = _animatorCallbacksInvoker.Get()) {
-        invoker->onStringCallback.Remove(this, &BaseCharacterAnimatorController::OnAnimatorStringCallback);
-    }
+    _subscriptions.Clear();
 }
 
 void BaseCharacterAnimatorController::SetMoveVelocity()

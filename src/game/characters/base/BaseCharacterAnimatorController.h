@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/math/Math.h"
 #include "engine/object/Ref.h"
+#include "engine/object/Subscriptions.h"
 #include "engine/scene/Component.h"
 #include "game/levels/items/ILevelItemComponent.h"
 
@@ -70,6 +71,7 @@ private:
     Engine::Ref<Tools::AnimatorCallbacksInvoker> _animatorCallbacksInvoker;
     Engine::Ref<Engine::Rigidbody> _body;
     bool _isActive = false;
+    Engine::Subscriptions _subscriptions;
 };
 
 } // namespace Quillmont::PulpBlitz::Game

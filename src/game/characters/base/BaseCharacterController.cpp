@@ -141,8 +141,7 @@ void BaseCharacterController::InitializeHealth()
         return;
     }
     health->Initialize();
-    health->onDead.Remove(this, &BaseCharacterController::OnDead);
-    health->onDead.Add(this, &BaseCharacterController::OnDead);
+    _subscriptions.Subscribe(health->onDead, this, &BaseCharacterController::OnDead);
 }
 
 void BaseCharacterController::RestartHealth(bool full)

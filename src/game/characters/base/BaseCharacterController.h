@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/object/Ref.h"
+#include "engine/object/Subscriptions.h"
 #include "engine/scene/Component.h"
 #include "game/characters/base/ICharacterController.h"
 
@@ -101,6 +102,7 @@ private:
     ECharacterType _characterType = ECharacterType::NONE;
     ECharacterId _characterItem = ECharacterId::NONE;
     bool _isActive = false;
+    Engine::Subscriptions _subscriptions;
 };
 
 } // namespace Quillmont::PulpBlitz::Game

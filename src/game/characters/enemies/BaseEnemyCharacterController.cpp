@@ -32,8 +32,7 @@ void BaseEnemyCharacterController::Initialize()
     // step), then the puppet again; every subscription is replaced, so twice is harmless.
     BasePuppetCharacterController::Initialize();
     if (BaseEnemyCharacterAnimatorController* animator = GetEnemyCharacterAnimatorController()) {
-        animator->onAttackCallback.Remove(this, &BaseEnemyCharacterController::OnAttackCallback);
-        animator->onAttackCallback.Add(this, &BaseEnemyCharacterController::OnAttackCallback);
+        _subscriptions.Subscribe(animator->onAttackCallback, this, &BaseEnemyCharacterController::OnAttackCallback);
     }
 }
 
@@ -140,8 +139,7 @@ void BaseEnemyCharacterController::InitializeInteractiveZone()
     using Handler = void (BaseEnemyCharacterController::*)(Engine::Component&, bool);
     constexpr Handler handler = &BaseEnemyCharacterController::OnDetectPlayerController;
     zone->Initialize();
-    zone->onDetectComponent.Remove(this, handler);
-    zone->onDetectComponent.Add(this, handler);
+    _subscriptions.Subscribe(zone->onDetectComponent, this, handler);
 }
 
 void BaseEnemyCharacterController::RestartInteractiveZone(bool full)
@@ -210,8 +208,7 @@ void BaseEnemyCharacterController::InitializeShields()
         return;
     }
     shield->Initialize();
-    shield->onDead.Remove(this, &BaseEnemyCharacterController::OnHittableItemDead);
-    shield->onDead.Add(this, &BaseEnemyCharacterController::OnHittableItemDead);
+    _subscriptions.Subscribe(shield->onDead, this, &BaseEnemyCharacterController::OnHittableItemDead);
 }
 
 void BaseEnemyCharacterController::RestartShield(bool full)

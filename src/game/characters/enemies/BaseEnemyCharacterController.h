@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/object/Ref.h"
+#include "engine/object/Subscriptions.h"
 #include "game/characters/base/ECharacterEmotion.h"
 #include "game/characters/enemies/IEnemyCharacterController.h"
 #include "game/characters/puppet/BasePuppetCharacterController.h"
@@ -99,6 +100,7 @@ private:
     Engine::Ref<IEnemyCharacterShieldItem> _shieldItem;
     Engine::Ref<Engine::SceneObject> _targetPoint;
     Engine::Ref<IPlayerCharacterController> _detectedPlayerCharacterController;
+    Engine::Subscriptions _subscriptions;
 };
 
 } // namespace Quillmont::PulpBlitz::Game

@@ -101,16 +101,12 @@ void PlayerCharacterController::Initialize(IGameConfigs& gameConfigs)
 
 void PlayerCharacterController::Initialize(LevelsController& levelsController)
 {
-    _levelsController = &levelsController;
-    levelsController.onLevelItemSet.Remove(this, &PlayerCharacterController::OnLevelItemSet);
-    levelsController.onLevelItemSet.Add(this, &PlayerCharacterController::OnLevelItemSet);
+    _subscriptions.Subscribe(levelsController.onLevelItemSet, this, &PlayerCharacterController::OnLevelItemSet);
 }
 
 void PlayerCharacterController::Initialize(IGameClickControls& gameClickControls)
 {
-    _gameClickControls = &gameClickControls;
-    gameClickControls.onPointerDown.Remove(this, &PlayerCharacterController::OnClick);
-    gameClickControls.onPointerDown.Add(this, &PlayerCharacterController::OnClick);
+    _subscriptions.Subscribe(gameClickControls.onPointerDown, this, &PlayerCharacterController::OnClick);
 }
 
 void PlayerCharacterController::Initialize(ISlowMoManager& slowMoManager)
@@ -130,12 +126,7 @@ void PlayerCharacterController::Initialize()
 
 void PlayerCharacterController::Dispose()
 {
-    if (LevelsController* levels = _levelsController.Get()) {
-        levels->onLevelItemSet.Remove(this, &PlayerCharacterController::OnLevelItemSet);
-    }
-    if (IGameClickControls* controls = _gameClickControls.Get()) {
-        controls->onPointerDown.Remove(this, &PlayerCharacterController::OnClick);
-    }
+    _subscriptions.Clear();
 }
 
 void PlayerCharacterController::InitializeCallbacks() {}
@@ -231,20 +222,13 @@ void PlayerCharacterController::OnLevelItemSet(int levelIndex, ILevelItem* level
         levelItem != nullptr ? levelItem->GetNextAvailableLevelStageItem(nullptr) : nullptr);
     _probablyKilledEnemies.clear();
     if (levelItem != nullptr) {
-        levelItem->onActive.Remove(this, &PlayerCharacterController::OnLevelItemActive);
-        levelItem->onActive.Add(this, &PlayerCharacterController::OnLevelItemActive);
-        levelItem->onStart.Remove(this, &PlayerCharacterController::OnLevelItemStart);
-        levelItem->onStart.Add(this, &PlayerCharacterController::OnLevelItemStart);
-        levelItem->onRestart.Remove(this, &PlayerCharacterController::OnLevelItemRestart);
-        levelItem->onRestart.Add(this, &PlayerCharacterController::OnLevelItemRestart);
-        levelItem->onStop.Remove(this, &PlayerCharacterController::OnLevelItemStop);
-        levelItem->onStop.Add(this, &PlayerCharacterController::OnLevelItemStop);
-        levelItem->onLevelStageSet.Remove(this, &PlayerCharacterController::OnLevelStageItemSet);
-        levelItem->onLevelStageSet.Add(this, &PlayerCharacterController::OnLevelStageItemSet);
-        levelItem->onFailed.Remove(this, &PlayerCharacterController::OnLevelItemFailed);
-        levelItem->onFailed.Add(this, &PlayerCharacterController::OnLevelItemFailed);
-        levelItem->onComplete.Remove(this, &PlayerCharacterController::OnLevelItemComplete);
-        levelItem->onComplete.Add(this, &PlayerCharacterController::OnLevelItemComplete);
+        _subscriptions.Subscribe(levelItem->onActive, this, &PlayerCharacterController::OnLevelItemActive);
+        _subscriptions.Subscribe(levelItem->onStart, this, &PlayerCharacterController::OnLevelItemStart);
+        _subscriptions.Subscribe(levelItem->onRestart, this, &PlayerCharacterController::OnLevelItemRestart);
+        _subscriptions.Subscribe(levelItem->onStop, this, &PlayerCharacterController::OnLevelItemStop);
+        _subscriptions.Subscribe(levelItem->onLevelStageSet, this, &PlayerCharacterController::OnLevelStageItemSet);
+        _subscriptions.Subscribe(levelItem->onFailed, this, &PlayerCharacterController::OnLevelItemFailed);
+        _subscriptions.Subscribe(levelItem->onComplete, this, &PlayerCharacterController::OnLevelItemComplete);
     }
     Restart(true);
 }
@@ -280,16 +264,12 @@ void PlayerCharacterController::OnLevelStageItemSet(ILevelItem& /*levelItem*/, I
     }
     Tools::LogManager::Loggger().Debug("PlayerCharacterController -> OnLevelStageItemSet -> stageId = {0}", stage->GetId());
     _currentLevelStageItem = Engine::Ref<ILevelStageItem>(stage);
-    stage->onActive.Remove(this, &PlayerCharacterController::OnLevelStageActive);
-    stage->onActive.Add(this, &PlayerCharacterController::OnLevelStageActive);
-    stage->onComplete.Remove(this, &PlayerCharacterController::OnLevelStageComplete);
-    stage->onComplete.Add(this, &PlayerCharacterController::OnLevelStageComplete);
+    _subscriptions.Subscribe(stage->onActive, this, &PlayerCharacterController::OnLevelStageActive);
+    _subscriptions.Subscribe(stage->onComplete, this, &PlayerCharacterController::OnLevelStageComplete);
     LevelStageEnemiesController* enemies = stage->GetEnemiesController();
     if (enemies != nullptr) {
-        enemies->onCharacterDied.Remove(this, &PlayerCharacterController::OnEnemyDied);
-        enemies->onCharacterDied.Add(this, &PlayerCharacterController::OnEnemyDied);
-        enemies->onAllCharactersDied.Remove(this, &PlayerCharacterController::OnAllEnemiesDied);
-        enemies->onAllCharactersDied.Add(this, &PlayerCharacterController::OnAllEnemiesDied);
+        _subscriptions.Subscribe(enemies->onCharacterDied, this, &PlayerCharacterController::OnEnemyDied);
+        _subscriptions.Subscribe(enemies->onAllCharactersDied, this, &PlayerCharacterController::OnAllEnemiesDied);
     }
 
     Engine::Transform* start = stage->GetPlayerStartPoint();
@@ -437,8 +417,7 @@ void PlayerCharacterController::OnAllEnemiesDied()
 
 void PlayerCharacterController::OnWeaponItemSet(IGunWeaponItem& weaponItem)
 {
-    weaponItem.onShotBullet.Remove(this, &PlayerCharacterController::OnShotBullet);
-    weaponItem.onShotBullet.Add(this, &PlayerCharacterController::OnShotBullet);
+    _subscriptions.Subscribe(weaponItem.onShotBullet, this, &PlayerCharacterController::OnShotBullet);
 }
 
 void PlayerCharacterController::OnShotBullet(IBulletItem& bulletItem, IShotInfo& shotInfo)
@@ -599,8 +578,7 @@ void PlayerCharacterController::InitializeWeapon()
 {
     if (PlayerGunWeaponController* weapon = _weaponController.Get()) {
         weapon->Initialize();
-        weapon->onWeaponSet.Remove(this, &PlayerCharacterController::OnWeaponItemSet);
-        weapon->onWeaponSet.Add(this, &PlayerCharacterController::OnWeaponItemSet);
+        _subscriptions.Subscribe(weapon->onWeaponSet, this, &PlayerCharacterController::OnWeaponItemSet);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/di/Lifecycle.h"
 #include "engine/math/Math.h"
 #include "engine/object/Ref.h"
+#include "engine/object/Subscriptions.h"
 #include "game/characters/base/BaseCharacterController.h"
 #include "game/characters/player/IPlayerCharacterController.h"
 #include "game/levels/EGameFailedReason.h"
@@ -81,7 +82,7 @@ public:
     /// The character initialisation (parts wired, `Restart(false)`), then the danger zone and
     /// the gun.
     void Initialize() override;
-    /// Stops listening to the levels controller and the click controls (those still present).
+    /// Ends every subscription.
     void Dispose() override;
 
     // Character life cycle.
@@ -195,8 +196,6 @@ private:
     IPlayerConfig* _playerConfig = nullptr;
     IGameConfigs* _gameConfigs = nullptr;
     Engine::Ref<ISlowMoManager> _slowMoManager;
-    Engine::Ref<LevelsController> _levelsController;
-    Engine::Ref<IGameClickControls> _gameClickControls;
 
     /// Predicted remaining health per enemy once the shots in flight land.
     std::vector<std::pair<Engine::Ref<IEnemyCharacterController>, float>> _probablyKilledEnemies;
@@ -206,6 +205,7 @@ private:
     bool _isSlowMoAvailable = false;
     bool _isSlowMoSet = false;
     float _tweenDuration = 0.0f;
+    Engine::Subscriptions _subscriptions;
 };
 
 } // namespace Quillmont::PulpBlitz::Game

@@ -29,12 +29,9 @@ void BasePuppetCharacterController::InitializePuppet()
         master->onPostLateStep.Clear();
     }
     if (Engine::PuppetBehaviour* behaviour = _puppetBehaviour.Get()) {
-        behaviour->onLoseBalance.Remove(this, &BasePuppetCharacterController::OnLoseBalance);
-        behaviour->onLoseBalance.Add(this, &BasePuppetCharacterController::OnLoseBalance);
-        behaviour->onGetUpProne.Remove(this, &BasePuppetCharacterController::OnPuppetGetUp);
-        behaviour->onGetUpProne.Add(this, &BasePuppetCharacterController::OnPuppetGetUp);
-        behaviour->onGetUpSupine.Remove(this, &BasePuppetCharacterController::OnPuppetGetUp);
-        behaviour->onGetUpSupine.Add(this, &BasePuppetCharacterController::OnPuppetGetUp);
+        _subscriptions.Subscribe(behaviour->onLoseBalance, this, &BasePuppetCharacterController::OnLoseBalance);
+        _subscriptions.Subscribe(behaviour->onGetUpProne, this, &BasePuppetCharacterController::OnPuppetGetUp);
+        _subscriptions.Subscribe(behaviour->onGetUpSupine, this, &BasePuppetCharacterController::OnPuppetGetUp);
     }
 }
 
@@ -42,8 +39,7 @@ void BasePuppetCharacterController::InitializeAnimator()
 {
     BaseCharacterController::InitializeAnimator();
     if (BasePuppetCharacterAnimatorController* animator = GetPuppetCharacterAnimatorController()) {
-        animator->onStandUpCallback.Remove(this, &BasePuppetCharacterController::OnStandUp);
-        animator->onStandUpCallback.Add(this, &BasePuppetCharacterController::OnStandUp);
+        _subscriptions.Subscribe(animator->onStandUpCallback, this, &BasePuppetCharacterController::OnStandUp);
     }
 }
 

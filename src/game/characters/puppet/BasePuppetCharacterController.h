@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/object/Ref.h"
+#include "engine/object/Subscriptions.h"
 #include "engine/puppet/EPuppetState.h"
 #include "game/characters/base/BaseCharacterController.h"
 #include "game/characters/puppet/IPuppetCharacterController.h"
@@ -84,6 +85,7 @@ private:
     Engine::Ref<Engine::PuppetBehaviour> _puppetBehaviour;
     Engine::Ref<PuppetCharacterStateChecker> _puppetStateChecker;
     bool _isUnpinned = false;
+    Engine::Subscriptions _subscriptions;
 };
 
 } // namespace Quillmont::PulpBlitz::Game

@@ -15,8 +15,7 @@ void FogLocationConfigSetter::Inject(Engine::Di::Resolver& resolver)
 void FogLocationConfigSetter::Initialize(LevelsController& levelsController)
 {
     _levelsController = &levelsController;
-    levelsController.onLocationConfigSet.Remove(this, &FogLocationConfigSetter::OnLocationConfigSet);
-    levelsController.onLocationConfigSet.Add(this, &FogLocationConfigSetter::OnLocationConfigSet);
+    _subscriptions.Subscribe(levelsController.onLocationConfigSet, this, &FogLocationConfigSetter::OnLocationConfigSet);
 }
 
 void FogLocationConfigSetter::OnLocationConfigSet(int /*locationId*/, ILocationConfig* config)
@@ -33,10 +32,11 @@ void FogLocationConfigSetter::SetFogLocationConfig(const ILocationConfig& config
 
 void FogLocationConfigSetter::SetFogConfigs(bool isEnable, const Engine::Color& color)
 {
-    if (!Engine::Renderer::HasCurrent()) {
+    Engine::Renderer* renderer = Engine::Renderer::TryCurrent();
+    if (renderer == nullptr) {
         return;
     }
-    Engine::FogSettings& fog = Engine::Renderer::Current().Settings().fog;
+    Engine::FogSettings& fog = renderer->Settings().fog;
     fog.enabled = isEnable;
     fog.color = color;
 }

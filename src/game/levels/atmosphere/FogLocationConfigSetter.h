@@ -2,6 +2,7 @@
 
 #include "engine/math/Math.h"
 #include "engine/object/Ref.h"
+#include "engine/object/Subscriptions.h"
 #include "engine/scene/Component.h"
 
 namespace Quillmont::PulpBlitz::Game {
@@ -25,6 +26,7 @@ public:
 
 private:
     Engine::Ref<LevelsController> _levelsController;
+    Engine::Subscriptions _subscriptions;
 };
 
 } // namespace Quillmont::PulpBlitz::Game

@@ -17,8 +17,7 @@ void SkyboxLocationConfigSetter::Inject(Engine::Di::Resolver& resolver)
 void SkyboxLocationConfigSetter::Initialize(LevelsController& levelsController)
 {
     _levelsController = &levelsController;
-    levelsController.onLocationConfigSet.Remove(this, &SkyboxLocationConfigSetter::OnLocationConfigSet);
-    levelsController.onLocationConfigSet.Add(this, &SkyboxLocationConfigSetter::OnLocationConfigSet);
+    _subscriptions.Subscribe(levelsController.onLocationConfigSet, this, &SkyboxLocationConfigSetter::OnLocationConfigSet);
 }
 
 void SkyboxLocationConfigSetter::OnLocationConfigSet(int /*locationId*/, ILocationConfig* config)
@@ -59,8 +58,8 @@ void SkyboxLocationConfigSetter::RequestMaterial(const std::string& assetPath,
 void SkyboxLocationConfigSetter::SetMaterial(std::shared_ptr<Engine::Material> material)
 {
     _material = std::move(material);
-    if (Engine::Renderer::HasCurrent()) {
-        Engine::Renderer::Current().Settings().skyMaterial = Engine::Ref<Engine::Material>(_material.get());
+    if (Engine::Renderer* renderer = Engine::Renderer::TryCurrent()) {
+        renderer->Settings().skyMaterial = Engine::Ref<Engine::Material>(_material.get());
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/resources/ResourcesController.h"
 #include "engine/object/Ref.h"
+#include "engine/object/Subscriptions.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Component.h"
 
@@ -64,6 +65,7 @@ private:
     Engine::Ref<LevelsController> _levelsController;
     std::shared_ptr<Engine::Material> _material;
     int _request = 0;
+    Engine::Subscriptions _subscriptions;
 };
 
 } // namespace Quillmont::PulpBlitz::Game

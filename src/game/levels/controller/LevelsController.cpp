@@ -57,7 +57,6 @@ void LevelsController::Inject(Engine::Di::Resolver& resolver)
     _gameConfigs = &resolver.Get<IGameConfigs>();
     Engine::Di::Container& container = resolver.GetContainer();
     _sceneContext = &container;
-    _sceneContextLife = container.LifeToken();
     Initialize(resolver.Get<ILocationsConfigs>());
     Initialize(resolver.Get<GameProgressController>());
 }
@@ -184,8 +183,8 @@ void LevelsController::SetLocationConfig(int locationIndex, ILocationConfig* con
     Tools::LogManager::Loggger().Debug("LevelsController -> SetLocationConfig -> locationIndex = {0}", locationIndex);
     _currentLocationIndex = locationIndex;
     _currentLocationConfig = config;
-    if (config != nullptr && Engine::PhysicsWorld::HasCurrent()) {
-        Engine::PhysicsWorld::Current().SetGravity(config->GetGravity());
+    if (Engine::PhysicsWorld* physics = Engine::PhysicsWorld::TryCurrent(); config != nullptr && physics != nullptr) {
+        physics->SetGravity(config->GetGravity());
     }
     LoadLocationItem(config);
     onLocationConfigSet.Invoke(locationIndex, config);
@@ -352,7 +351,7 @@ void LevelsController::InstanceLoadedLevelItem(ILevelConfig* /*config*/, const I
         Tools::LogManager::Loggger().Error("LevelsController -> InstanceLoadedLevelItem -> no LevelItem at the level root -> path = {0}",
             itemTemplate.Describe());
     } else if (auto* component = dynamic_cast<Engine::Component*>(item);
-               component != nullptr && _sceneContext != nullptr && !_sceneContextLife.expired()) {
+               component != nullptr && _sceneContext) {
         try {
             _sceneContext->InjectComponent(*component);
         } catch (const Engine::Di::CompositionError& error) {

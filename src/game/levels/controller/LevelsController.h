@@ -5,6 +5,7 @@
 #include "engine/di/Container.h"
 #include "engine/di/Lifecycle.h"
 #include "engine/object/Event.h"
+#include "engine/object/LifeRef.h"
 #include "engine/object/Ref.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
@@ -231,8 +232,7 @@ private:
     IGameConfigs* _gameConfigs = nullptr;
     ILocationsConfigs* _locationsConfigs = nullptr;
     GameProgressController* _gameProgressController = nullptr;
-    Engine::Di::Container* _sceneContext = nullptr;
-    std::weak_ptr<const void> _sceneContextLife;
+    Engine::LifeRef<Engine::Di::Container> _sceneContext;
 
     int _currentLevelIndex = 0;
     ILevelConfig* _currentLevelConfig = nullptr;

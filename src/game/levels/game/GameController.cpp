@@ -37,13 +37,6 @@ namespace Quillmont::PulpBlitz::Game {
 namespace {
 
 
-void Vibrate(EVibrationType type)
-{
-    if (VibrationController* vibration = VibrationController::Instance()) {
-        vibration->Play(type);
-    }
-}
-
 using LevelComplete = void (GameController::*)(ILevelItem&);
 
 } // namespace
@@ -63,7 +56,9 @@ void GameController::Inject(Engine::Di::Resolver& resolver)
     _adsConditionsController = resolver.TryGet<IGameAdsConditionsController>();
     _adsController = resolver.TryGet<IGameAdsController>();
     _appRatingConditionsController = resolver.TryGet<IGameAppRatingConditions>();
-    _analytics = resolver.TryGet<IGameAnalyticsEvents>();
+    if (IGameAnalyticsEvents* analytics = resolver.TryGet<IGameAnalyticsEvents>()) {
+        _analytics = analytics;
+    }
     Initialize(resolver.Get<Tools::FrameLoopController>());
     Initialize(resolver.Get<LevelsController>());
     Initialize(resolver.Get<IPlayerCharacterController>());
@@ -73,58 +68,47 @@ void GameController::Inject(Engine::Di::Resolver& resolver)
 
 void GameController::Initialize(Tools::FrameLoopController& frameLoopController)
 {
-    _frameLoopController = &frameLoopController;
-    frameLoopController.onLateStart.Remove(this, &GameController::OnLateStart);
-    frameLoopController.onLateStart.Add(this, &GameController::OnLateStart);
+    _subscriptions.Subscribe(frameLoopController.onLateStart, this, &GameController::OnLateStart);
 }
 
 void GameController::Initialize(LevelsController& levelsController)
 {
     _levelsController = &levelsController;
-    levelsController.onLocationConfigSet.Remove(this, &GameController::OnLocationConfigSet);
-    levelsController.onLocationConfigSet.Add(this, &GameController::OnLocationConfigSet);
-    levelsController.onLevelConfigSet.Remove(this, &GameController::OnLevelConfigSet);
-    levelsController.onLevelConfigSet.Add(this, &GameController::OnLevelConfigSet);
-    levelsController.onLevelItemSet.Remove(this, &GameController::OnLevelItemSet);
-    levelsController.onLevelItemSet.Add(this, &GameController::OnLevelItemSet);
-    levelsController.onLevelItemLoadFailed.Remove(this, &GameController::OnLevelItemLoadFailed);
-    levelsController.onLevelItemLoadFailed.Add(this, &GameController::OnLevelItemLoadFailed);
+    _subscriptions.Subscribe(levelsController.onLocationConfigSet, this, &GameController::OnLocationConfigSet);
+    _subscriptions.Subscribe(levelsController.onLevelConfigSet, this, &GameController::OnLevelConfigSet);
+    _subscriptions.Subscribe(levelsController.onLevelItemSet, this, &GameController::OnLevelItemSet);
+    _subscriptions.Subscribe(levelsController.onLevelItemLoadFailed, this, &GameController::OnLevelItemLoadFailed);
 }
 
 void GameController::Initialize(IPlayerCharacterController& playerCharacterController)
 {
     _playerCharacterController = &playerCharacterController;
-    playerCharacterController.onDead.Remove(this, &GameController::OnPlayerCharacterDied);
-    playerCharacterController.onDead.Add(this, &GameController::OnPlayerCharacterDied);
+    _subscriptions.Subscribe(playerCharacterController.onDead, this, &GameController::OnPlayerCharacterDied);
 }
 
 void GameController::Initialize(ILevelCompleteScreen& levelCompleteScreen)
 {
     _levelCompleteScreen = &levelCompleteScreen;
-    levelCompleteScreen.onContinueButtonClick.Remove(this, &GameController::OnLevelCompleteButtonClick);
-    levelCompleteScreen.onContinueButtonClick.Add(this, &GameController::OnLevelCompleteButtonClick);
+    _subscriptions.Subscribe(levelCompleteScreen.onContinueButtonClick, this, &GameController::OnLevelCompleteButtonClick);
 }
 
 void GameController::Initialize(ILevelFailedScreen& levelFailedScreen)
 {
     _levelFailedScreen = &levelFailedScreen;
-    levelFailedScreen.onRestart.Remove(this, &GameController::OnLevelRestart);
-    levelFailedScreen.onRestart.Add(this, &GameController::OnLevelRestart);
-    levelFailedScreen.onContinue.Remove(this, &GameController::OnLevelContinue);
-    levelFailedScreen.onContinue.Add(this, &GameController::OnLevelContinue);
+    _subscriptions.Subscribe(levelFailedScreen.onRestart, this, &GameController::OnLevelRestart);
+    _subscriptions.Subscribe(levelFailedScreen.onContinue, this, &GameController::OnLevelContinue);
 }
 
 void GameController::Initialize()
 {
     if (_adsController != nullptr) {
-        _adsController->onAdLoaded.Remove(this, &GameController::OnAdLoaded);
-        _adsController->onAdLoaded.Add(this, &GameController::OnAdLoaded);
+        _subscriptions.Subscribe(_adsController->onAdLoaded, this, &GameController::OnAdLoaded);
     }
 }
 
 void GameController::Dispose()
 {
-    UnsubscribeAll();
+    _subscriptions.Clear();
     StopLoadRoutines();
     PlayTimeScale();
 }
@@ -137,32 +121,6 @@ void GameController::OnDestroy()
     PlayTimeScale();
 }
 
-void GameController::UnsubscribeAll()
-{
-    if (Tools::FrameLoopController* frameLoop = _frameLoopController.Get()) {
-        frameLoop->onLateStart.Remove(this, &GameController::OnLateStart);
-    }
-    if (_adsController != nullptr) {
-        _adsController->onAdLoaded.Remove(this, &GameController::OnAdLoaded);
-    }
-    if (LevelsController* levels = _levelsController.Get()) {
-        levels->onLocationConfigSet.Remove(this, &GameController::OnLocationConfigSet);
-        levels->onLevelConfigSet.Remove(this, &GameController::OnLevelConfigSet);
-        levels->onLevelItemSet.Remove(this, &GameController::OnLevelItemSet);
-        levels->onLevelItemLoadFailed.Remove(this, &GameController::OnLevelItemLoadFailed);
-    }
-    if (IPlayerCharacterController* player = _playerCharacterController.Get()) {
-        player->onDead.Remove(this, &GameController::OnPlayerCharacterDied);
-    }
-    if (ILevelCompleteScreen* screen = _levelCompleteScreen.Get()) {
-        screen->onContinueButtonClick.Remove(this, &GameController::OnLevelCompleteButtonClick);
-    }
-    if (ILevelFailedScreen* screen = _levelFailedScreen.Get()) {
-        screen->onRestart.Remove(this, &GameController::OnLevelRestart);
-        screen->onContinue.Remove(this, &GameController::OnLevelContinue);
-    }
-}
-
 LevelsController* GameController::GetLevelsController() const
 {
     return _levelsController.Get();
@@ -171,6 +129,30 @@ LevelsController* GameController::GetLevelsController() const
 IPlayerCharacterController* GameController::GetPlayerCharacterController() const
 {
     return _playerCharacterController.Get();
+}
+
+ILevelItem* GameController::CurrentLevelItem() const
+{
+    const LevelsController* levels = _levelsController.Get();
+    return levels != nullptr ? levels->GetCurrentLevelItem() : nullptr;
+}
+
+int GameController::CurrentLevelIndex() const
+{
+    const LevelsController* levels = _levelsController.Get();
+    return levels != nullptr ? levels->GetCurrentLevelIndex() : 0;
+}
+
+ILevelConfig* GameController::CurrentLevelConfig() const
+{
+    const LevelsController* levels = _levelsController.Get();
+    return levels != nullptr ? levels->GetCurrentLevelConfig() : nullptr;
+}
+
+ILocationConfig* GameController::CurrentLocationConfig() const
+{
+    const LevelsController* levels = _levelsController.Get();
+    return levels != nullptr ? levels->GetCurrentLocationConfig() : nullptr;
 }
 
 // Handlers ---------------------------------------------------------------------------------
@@ -182,30 +164,22 @@ void GameController::OnLateStart()
 
 void GameController::OnLocationConfigSet(int /*locationIndex*/, ILocationConfig* config)
 {
-    if (_analytics != nullptr) {
-        _analytics->game_location_set(config);
-    }
+    _analytics->game_location_set(config);
 }
 
 void GameController::OnLocationItemStart(ILocationConfig* config)
 {
-    if (_analytics != nullptr) {
-        _analytics->game_location_start(config);
-    }
+    _analytics->game_location_start(config);
 }
 
 void GameController::OnLocationItemComplete(ILocationConfig* config)
 {
-    if (_analytics != nullptr) {
-        _analytics->game_location_complete(config, 0);
-    }
+    _analytics->game_location_complete(config, 0);
 }
 
 void GameController::OnLevelConfigSet(int /*levelIndex*/, ILevelConfig* config)
 {
-    if (_analytics != nullptr) {
-        _analytics->game_level_set(config);
-    }
+    _analytics->game_level_set(config);
     CheckAndShowBanner(EAdPlacement::B_DEFAULT);
 }
 
@@ -216,16 +190,11 @@ void GameController::OnLevelItemSet(int /*levelIndex*/, ILevelItem* levelItem)
     if (levelItem == nullptr) {
         return;
     }
-    levelItem->onStart.Remove(this, &GameController::OnLevelItemStart);
-    levelItem->onStart.Add(this, &GameController::OnLevelItemStart);
-    levelItem->onLevelStageSet.Remove(this, &GameController::OnLevelStageItemSet);
-    levelItem->onLevelStageSet.Add(this, &GameController::OnLevelStageItemSet);
-    levelItem->onComplete.Remove(this, static_cast<LevelComplete>(&GameController::OnLevelItemComplete));
-    levelItem->onComplete.Add(this, static_cast<LevelComplete>(&GameController::OnLevelItemComplete));
-    levelItem->onFailed.Remove(this, &GameController::OnLevelItemFailed);
-    levelItem->onFailed.Add(this, &GameController::OnLevelItemFailed);
-    levelItem->onHostageDead.Remove(this, &GameController::OnHostageCharacterDied);
-    levelItem->onHostageDead.Add(this, &GameController::OnHostageCharacterDied);
+    _subscriptions.Subscribe(levelItem->onStart, this, &GameController::OnLevelItemStart);
+    _subscriptions.Subscribe(levelItem->onLevelStageSet, this, &GameController::OnLevelStageItemSet);
+    _subscriptions.Subscribe(levelItem->onComplete, this, static_cast<LevelComplete>(&GameController::OnLevelItemComplete));
+    _subscriptions.Subscribe(levelItem->onFailed, this, &GameController::OnLevelItemFailed);
+    _subscriptions.Subscribe(levelItem->onHostageDead, this, &GameController::OnHostageCharacterDied);
 }
 
 void GameController::OnLevelItemStart(ILevelItem& levelItem)
@@ -234,25 +203,18 @@ void GameController::OnLevelItemStart(ILevelItem& levelItem)
     // One save for the pair: the store ends up as two saving calls would leave it.
     _gameProgressController->IncStartedLevels(config, false);
     _gameProgressController->IncStartedLevels(nullptr, true);
-    if (_analytics != nullptr) {
-        _analytics->game_level_start(config);
-    }
+    _analytics->game_level_start(config);
 }
 
 void GameController::OnLevelStageItemSet(ILevelItem& /*levelItem*/, ILevelStageItem* stageItem)
 {
-    if (_analytics != nullptr) {
-        _analytics->game_level_stage_set(stageItem);
-    }
+    _analytics->game_level_stage_set(stageItem);
     if (stageItem == nullptr) {
         return;
     }
-    stageItem->onStart.Remove(this, &GameController::OnLevelStageItemStart);
-    stageItem->onStart.Add(this, &GameController::OnLevelStageItemStart);
-    stageItem->onComplete.Remove(this, &GameController::OnLevelStageItemComplete);
-    stageItem->onComplete.Add(this, &GameController::OnLevelStageItemComplete);
-    stageItem->onFailed.Remove(this, &GameController::OnLevelStageItemFailed);
-    stageItem->onFailed.Add(this, &GameController::OnLevelStageItemFailed);
+    _subscriptions.Subscribe(stageItem->onStart, this, &GameController::OnLevelStageItemStart);
+    _subscriptions.Subscribe(stageItem->onComplete, this, &GameController::OnLevelStageItemComplete);
+    _subscriptions.Subscribe(stageItem->onFailed, this, &GameController::OnLevelStageItemFailed);
 }
 
 void GameController::OnLevelStageItemStart(ILevelStageItem& stageItem)
@@ -260,26 +222,20 @@ void GameController::OnLevelStageItemStart(ILevelStageItem& stageItem)
     _levelStageStartTime = Engine::Time::LocalNow();
     _gameProgressController->IncStartedLevelStages(stageItem.GetLevelConfig(), &stageItem, false);
     _gameProgressController->IncStartedLevelStages(nullptr, nullptr, true);
-    if (_analytics != nullptr) {
-        _analytics->game_level_stage_start(&stageItem);
-    }
+    _analytics->game_level_stage_start(&stageItem);
 }
 
 void GameController::OnLevelStageItemComplete(ILevelStageItem& stageItem)
 {
     _gameProgressController->IncCompletedLevelStages(stageItem.GetLevelConfig(), &stageItem, false);
     _gameProgressController->IncCompletedLevelStages(nullptr, nullptr, true);
-    if (_analytics != nullptr) {
-        _analytics->game_level_stage_complete(&stageItem, SecondsSince(_levelStageStartTime));
-    }
+    _analytics->game_level_stage_complete(&stageItem, SecondsSince(_levelStageStartTime));
     CheckNextStep(false, true);
 }
 
 void GameController::OnLevelStageItemFailed(ILevelStageItem& stageItem, EGameFailedReason reason)
 {
-    if (_analytics != nullptr) {
-        _analytics->game_level_stage_failed(&stageItem, reason, SecondsSince(_levelStageStartTime), 0.0f);
-    }
+    _analytics->game_level_stage_failed(&stageItem, reason, SecondsSince(_levelStageStartTime), 0.0f);
 }
 
 void GameController::OnLevelCompleteButtonClick()
@@ -301,8 +257,7 @@ bool GameController::CheckNextStep(bool loadLevelItem, bool loadLevelStage)
 
 bool GameController::CheckNextLevelItem(bool loadLevelItem)
 {
-    const LevelsController* levels = _levelsController.Get();
-    const ILevelItem* level = levels != nullptr ? levels->GetCurrentLevelItem() : nullptr;
+    const ILevelItem* level = CurrentLevelItem();
     if (level != nullptr && (!level->IsComplete() || !loadLevelItem)) {
         return false;
     }
@@ -315,8 +270,7 @@ bool GameController::CheckNextLevelItem(bool loadLevelItem)
 void GameController::OnPlayerCharacterDied(IDamageableItem& /*item*/)
 {
     Tools::LogManager::Loggger().Debug("GameController -> OnPlayerCharacterDied");
-    const LevelsController* levels = _levelsController.Get();
-    ILevelItem* level = levels != nullptr ? levels->GetCurrentLevelItem() : nullptr;
+    ILevelItem* level = CurrentLevelItem();
     if (level == nullptr || !level->IsActive() || level->IsComplete() || level->IsFailed()) {
         return;
     }
@@ -390,11 +344,9 @@ void GameController::OnLevelContinue(EGameFailedReason reason, bool success)
 
 void GameController::OnLevelItemFailed(ILevelItem& levelItem, EGameFailedReason reason)
 {
-    if (_analytics != nullptr) {
-        _analytics->game_level_failed(levelItem.GetLevelConfig(), SecondsSince(_levelStartTime),
-            GetStageProgress(levelItem), reason, _usingRebornsCount);
-    }
-    Vibrate(EVibrationType::Failure);
+    _analytics->game_level_failed(levelItem.GetLevelConfig(), SecondsSince(_levelStartTime),
+        GetStageProgress(levelItem), reason, _usingRebornsCount);
+    VibrationController::TryPlay(EVibrationType::Failure);
     if (ILevelFailedScreen* screen = _levelFailedScreen.Get()) {
         screen->DoShow(reason, false, true, nullptr);
     }
@@ -421,21 +373,18 @@ void GameController::OnLevelItemComplete(ILevelConfig* config)
     if (config != nullptr) {
         _gameProgressController->SetLevelAsComplete(*config, true);
     }
-    LevelsController* levels = _levelsController.Get();
-    ILocationConfig* location = levels != nullptr ? levels->GetCurrentLocationConfig() : nullptr;
+    ILocationConfig* location = CurrentLocationConfig();
     // The location counter is saved before the index moves on, so a run stopped here resumes
     // in the next location with the completion counted.
     if (config != nullptr && location != nullptr && !location->HasLevelConfig(config->GetLocationLevelIndex() + 1)) {
         _gameProgressController->SetLocationAsComplete(*location, true);
         OnLocationItemComplete(location);
     }
-    if (levels != nullptr) {
+    if (LevelsController* levels = _levelsController.Get()) {
         levels->IncNextLevelIndex();
     }
-    if (_analytics != nullptr) {
-        _analytics->game_level_complete(config, SecondsSince(_levelStartTime), _usingRebornsCount);
-    }
-    Vibrate(EVibrationType::MediumImpact);
+    _analytics->game_level_complete(config, SecondsSince(_levelStartTime), _usingRebornsCount);
+    VibrationController::TryPlay(EVibrationType::MediumImpact);
 }
 
 void GameController::PlayLevelItemComplete(ILevelItem& levelItem)
@@ -474,10 +423,9 @@ bool GameController::LoadLevelItem()
     StopLoadRoutines();
     _isLoading = true;
     const float delay = _gameConfigs->LevelsChangeDelay();
-    LevelsController* levels = _levelsController.Get();
-    const int levelIndex = levels != nullptr ? levels->GetCurrentLevelIndex() : 0;
-    ILevelConfig* config = levels != nullptr ? levels->GetCurrentLevelConfig() : nullptr;
-    if (ILevelItem* level = levels != nullptr ? levels->GetCurrentLevelItem() : nullptr) {
+    const int levelIndex = CurrentLevelIndex();
+    ILevelConfig* config = CurrentLevelConfig();
+    if (ILevelItem* level = CurrentLevelItem()) {
         level->SetActive(false, false);
     }
     const int request = ++_loadLevelItemRequest;
@@ -565,12 +513,11 @@ void GameController::OnLevelItemLoadFailed(int levelIndex, ILevelConfig* config)
 
 bool GameController::RestartLevel(bool /*force*/)
 {
-    LevelsController* levels = _levelsController.Get();
-    ILevelItem* level = levels != nullptr ? levels->GetCurrentLevelItem() : nullptr;
+    ILevelItem* level = CurrentLevelItem();
     if (level == nullptr) {
         return false;
     }
-    if (level->IsActive() && _analytics != nullptr) {
+    if (level->IsActive()) {
         _analytics->game_level_restart(level->GetLevelConfig(), SecondsSince(_levelStartTime), GetStageProgress(*level),
             _usingRebornsCount);
     }
@@ -582,7 +529,7 @@ bool GameController::RestartLevel(bool /*force*/)
     const int request = ++_loadLevelItemRequest;
     const Engine::Ref<GameController> self(this);
     if (ILevelInfoScreen* screen = _levelInfoScreen.Get()) {
-        screen->DoShow(levels->GetCurrentLevelIndex(), levels->GetCurrentLevelConfig(), true, [self, request] {
+        screen->DoShow(CurrentLevelIndex(), CurrentLevelConfig(), true, [self, request] {
             GameController* controller = self.Get();
             LevelsController* owner = controller != nullptr ? controller->_levelsController.Get() : nullptr;
             if (owner == nullptr || request != controller->_loadLevelItemRequest) {
@@ -610,8 +557,7 @@ bool GameController::RestartLevel(bool /*force*/)
 
 bool GameController::CheckNextLevelStageItem(bool loadLevelStage)
 {
-    const LevelsController* levels = _levelsController.Get();
-    ILevelItem* level = levels != nullptr ? levels->GetCurrentLevelItem() : nullptr;
+    ILevelItem* level = CurrentLevelItem();
     if (level == nullptr || level->IsComplete()) {
         return false;
     }
@@ -687,8 +633,7 @@ void GameController::StopLoadRoutines()
 
 bool GameController::CheckAndShowInterstitialAd(EAdPlacement placement)
 {
-    const LevelsController* levels = _levelsController.Get();
-    return CheckAndShowInterstitialAd(levels != nullptr ? levels->GetCurrentLevelIndex() : 0, placement);
+    return CheckAndShowInterstitialAd(CurrentLevelIndex(), placement);
 }
 
 bool GameController::CheckAndShowInterstitialAd(int levelIndex, EAdPlacement placement)
@@ -704,8 +649,7 @@ bool GameController::CheckAndShowInterstitialAd(int levelIndex, EAdPlacement pla
 
 bool GameController::CheckAndShowBanner(EAdPlacement placement)
 {
-    const LevelsController* levels = _levelsController.Get();
-    return CheckAndShowBanner(levels != nullptr ? levels->GetCurrentLevelIndex() : 0, placement);
+    return CheckAndShowBanner(CurrentLevelIndex(), placement);
 }
 
 bool GameController::CheckAndShowBanner(int levelIndex, EAdPlacement placement)
@@ -749,8 +693,7 @@ bool GameController::CheckAndShowAppRateScreen(const ILevelConfig& config)
 
 bool GameController::CheckAndShowAppRateScreen()
 {
-    const LevelsController* levels = _levelsController.Get();
-    return CheckAndShowAppRateScreen(levels != nullptr ? levels->GetCurrentLevelIndex() : 0);
+    return CheckAndShowAppRateScreen(CurrentLevelIndex());
 }
 
 bool GameController::CheckAndShowAppRateScreen(int levelIndex)

@@ -3,14 +3,16 @@
 #include "engine/di/InterfaceList.h"
 #include "engine/di/Lifecycle.h"
 #include "engine/object/Ref.h"
+#include "engine/object/Subscriptions.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineHandle.h"
 #include "engine/scene/Component.h"
 #include "engine/time/Time.h"
 #include "game/levels/EGameFailedReason.h"
-#include "game/levels/game/EAdType.h"
 #include "game/levels/game/EAdPlacement.h"
+#include "game/levels/game/EAdType.h"
 #include "game/levels/game/IGameLevelRestarter.h"
+#include "game/levels/game/NullGameAnalyticsEvents.h"
 
 #include <functional>
 #include <string_view>
@@ -28,7 +30,6 @@ class ICharacterController;
 class IDamageableItem;
 class IGameAdsConditionsController;
 class IGameAdsController;
-class IGameAnalyticsEvents;
 class IGameAppRatingConditions;
 class IGameConfigs;
 class IGameSlowMoController;
@@ -61,7 +62,7 @@ class LevelsController;
 /// Placed in the game scene, bound by its scene installer (also as the `IGameLevelRestarter`
 /// of the in-game restart button) and injected with everything it uses. Ads, the rate-us
 /// prompt, slow motion and analytics are optional: when the container has none of them bound
-/// their calls are skipped. Main thread only.
+/// their calls are skipped (analytics go to `NullGameAnalyticsEvents`). Main thread only.
 class GameController : public Engine::Component,
                        public IGameLevelRestarter,
                        public Engine::Di::IInitializable,
@@ -187,7 +188,11 @@ private:
     void StopLoadRoutines();
     void ShowFailedScreenForContinue(ILevelStageItem& stageItem, EGameFailedReason reason);
     void ShowMessage(std::string_view message) const;
-    void UnsubscribeAll();
+    // What the levels controller holds; none (index 0) once it is gone.
+    [[nodiscard]] ILevelItem* CurrentLevelItem() const;
+    [[nodiscard]] int CurrentLevelIndex() const;
+    [[nodiscard]] ILevelConfig* CurrentLevelConfig() const;
+    [[nodiscard]] ILocationConfig* CurrentLocationConfig() const;
 
     IGameConfigs* _gameConfigs = nullptr;
     ILocationsConfigs* _locationsConfigs = nullptr;
@@ -199,14 +204,14 @@ private:
     Engine::Ref<ILevelInfoScreen> _levelInfoScreen;
     Engine::Ref<IMessagePopup> _messagePopupScreen;
     Engine::Ref<Tools::RoutinesController> _routinesController;
-    Engine::Ref<Tools::FrameLoopController> _frameLoopController;
     Tools::TimeScaleController* _timeScaleController = nullptr;
     // The slow-motion manager is a scene object that may be freed before this controller.
     Engine::Ref<IGameSlowMoController> _slowMoManager;
     IGameAdsConditionsController* _adsConditionsController = nullptr;
     IGameAdsController* _adsController = nullptr;
     IGameAppRatingConditions* _appRatingConditionsController = nullptr;
-    IGameAnalyticsEvents* _analytics = nullptr;
+    /// Never null: the null analytics until the container binds real ones.
+    IGameAnalyticsEvents* _analytics = &NullGameAnalyticsEvents::Shared();
 
     bool _isLoading = false;
     /// Local wall-clock seconds (durations are reported in whole seconds, rounded up).
@@ -221,6 +226,7 @@ private:
     int _loadLevelItemRequest = 0;
     /// Levels that failed to load since the last one that was shown.
     int _failedLevelLoadsCount = 0;
+    Engine::Subscriptions _subscriptions;
 };
 
 } // namespace Quillmont::PulpBlitz::Game

@@ -26,12 +26,9 @@ void LevelItem::Initialize()
     for (LevelStageItem* stage : Stages()) {
         stage->SetLevelItem(*this);
         stage->Initialize();
-        stage->onComplete.Remove(this, &LevelItem::OnLevelStageComplete);
-        stage->onComplete.Add(this, &LevelItem::OnLevelStageComplete);
-        stage->onFailed.Remove(this, &LevelItem::OnLevelStageFailed);
-        stage->onFailed.Add(this, &LevelItem::OnLevelStageFailed);
-        stage->onHostageDead.Remove(this, &LevelItem::OnLevelStageHostageDead);
-        stage->onHostageDead.Add(this, &LevelItem::OnLevelStageHostageDead);
+        _subscriptions.Subscribe(stage->onComplete, this, &LevelItem::OnLevelStageComplete);
+        _subscriptions.Subscribe(stage->onFailed, this, &LevelItem::OnLevelStageFailed);
+        _subscriptions.Subscribe(stage->onHostageDead, this, &LevelItem::OnLevelStageHostageDead);
     }
     Restart(false);
     onInitialize.Invoke(*this);

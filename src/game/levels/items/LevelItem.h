@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/object/Ref.h"
+#include "engine/object/Subscriptions.h"
 #include "engine/scene/Component.h"
 #include "game/levels/items/ILevelItem.h"
 
@@ -93,6 +94,7 @@ private:
     EGameFailedReason _failedReason = EGameFailedReason::NONE;
     ILevelConfig* _levelConfig = nullptr;
     Engine::Ref<ILevelStageItem> _currentStageItem;
+    Engine::Subscriptions _subscriptions;
 };
 
 } // namespace Quillmont::PulpBlitz::Game

@@ -5,6 +5,7 @@
 #include "engine/math/Math.h"
 #include "engine/object/Event.h"
 #include "engine/object/Ref.h"
+#include "engine/object/Subscriptions.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -45,8 +46,7 @@ public:
         for (const Engine::Ref<T>& ref : _characterControllers) {
             if (T* character = ref.Get()) {
                 character->Initialize();
-                character->onDead.Remove(this, DamageableDied());
-                character->onDead.Add(this, DamageableDied());
+                _subscriptions.Subscribe(character->onDead, this, DamageableDied());
             }
         }
         Restart(false);
@@ -191,6 +191,7 @@ protected:
 private:
     using DamageableHandler = void (BaseLevelStageCharactersController::*)(IDamageableItem&);
     static constexpr DamageableHandler DamageableDied() { return &BaseLevelStageCharactersController::OnCharacterDied; }
+    Engine::Subscriptions _subscriptions;
 };
 
 } // namespace Quillmont::PulpBlitz::Game

@@ -24,10 +24,8 @@ void LastLevelStageItem::Initialize()
     onHostagesComplete.Clear();
     LevelStageItem::Initialize();
     if (ILevelStageHostagesEscapeController* escape = _hostagesExitController.Get()) {
-        escape->onHostageComplete.Remove(this, &LastLevelStageItem::OnHostageComeDestination);
-        escape->onHostageComplete.Add(this, &LastLevelStageItem::OnHostageComeDestination);
-        escape->onHostagesComplete.Remove(this, &LastLevelStageItem::OnHostagesComeDestination);
-        escape->onHostagesComplete.Add(this, &LastLevelStageItem::OnHostagesComeDestination);
+        _subscriptions.Subscribe(escape->onHostageComplete, this, &LastLevelStageItem::OnHostageComeDestination);
+        _subscriptions.Subscribe(escape->onHostagesComplete, this, &LastLevelStageItem::OnHostagesComeDestination);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/object/Event.h"
 #include "engine/object/Ref.h"
+#include "engine/object/Subscriptions.h"
 #include "game/levels/stages/LevelStageItem.h"
 
 #include <string>
@@ -59,6 +60,7 @@ private:
     std::string _carPickTrigger;
     std::string _carCloseDoorsTrigger;
     bool _isAction = false;
+    Engine::Subscriptions _subscriptions;
 };
 
 } // namespace Quillmont::PulpBlitz::Game

@@ -271,10 +271,8 @@ void LevelStageItem::InitializeEnemies()
         return;
     }
     enemies->Initialize();
-    enemies->onCharacterDied.Remove(this, &LevelStageItem::OnEnemyCharacterDied);
-    enemies->onCharacterDied.Add(this, &LevelStageItem::OnEnemyCharacterDied);
-    enemies->onAllCharactersDied.Remove(this, &LevelStageItem::OnAllEnemiesCharactersDied);
-    enemies->onAllCharactersDied.Add(this, &LevelStageItem::OnAllEnemiesCharactersDied);
+    _subscriptions.Subscribe(enemies->onCharacterDied, this, &LevelStageItem::OnEnemyCharacterDied);
+    _subscriptions.Subscribe(enemies->onAllCharactersDied, this, &LevelStageItem::OnAllEnemiesCharactersDied);
 }
 
 void LevelStageItem::RestartEnemies(bool full)
@@ -307,8 +305,7 @@ void LevelStageItem::InitializeHostages()
         return;
     }
     hostages->Initialize();
-    hostages->onCharacterDied.Remove(this, &LevelStageItem::OnHostageCharacterDied);
-    hostages->onCharacterDied.Add(this, &LevelStageItem::OnHostageCharacterDied);
+    _subscriptions.Subscribe(hostages->onCharacterDied, this, &LevelStageItem::OnHostageCharacterDied);
 }
 
 void LevelStageItem::RestartHostages(bool full)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/object/Ref.h"
+#include "engine/object/Subscriptions.h"
 #include "engine/scene/Component.h"
 #include "game/levels/stages/ILevelStageItem.h"
 
@@ -125,6 +126,7 @@ private:
     IGameConfigs* _gameConfigs = nullptr;
     ILevelConfig* _levelConfig = nullptr;
     Engine::Ref<ILevelItem> _levelItem;
+    Engine::Subscriptions _subscriptions;
 };
 
 } // namespace Quillmont::PulpBlitz::Game

@@ -52,7 +52,7 @@ void BaseBulletItem::Fire(std::shared_ptr<IShotInfo> shotInfo)
 {
     Initialize();
     _shotInfo = std::move(shotInfo);
-    _remainLifeTime = _bulletConfig != nullptr ? _bulletConfig->GetLifeTime() : BaseBulletItemDefaults().GetLifeTime();
+    _remainLifeTime = Config().GetLifeTime();
     if (_shotInfo != nullptr) {
         SetStartPosition(*_shotInfo);
     }
@@ -82,6 +82,11 @@ void BaseBulletItem::SetVisible(bool value)
     BaseSimplePoolItem::SetVisible(value);
 }
 
+const IBulletConfig& BaseBulletItem::Config() const
+{
+    return _bulletConfig != nullptr ? *_bulletConfig : BaseBulletItemDefaults();
+}
+
 int BaseBulletItem::GetIndex() const
 {
     return _shotInfo != nullptr ? _shotInfo->GetShotId() : -1;
@@ -89,22 +94,22 @@ int BaseBulletItem::GetIndex() const
 
 float BaseBulletItem::GetDamage() const
 {
-    return (_bulletConfig != nullptr ? *_bulletConfig : BaseBulletItemDefaults()).GetDamage();
+    return Config().GetDamage();
 }
 
 ESoundId BaseBulletItem::GetShotSoundId() const
 {
-    return (_bulletConfig != nullptr ? *_bulletConfig : BaseBulletItemDefaults()).GetShotSoundId();
+    return Config().GetShotSoundId();
 }
 
 EEffectId BaseBulletItem::HitEffectId() const
 {
-    return (_bulletConfig != nullptr ? *_bulletConfig : BaseBulletItemDefaults()).HitEffectId();
+    return Config().HitEffectId();
 }
 
 ESoundId BaseBulletItem::HitSoundId() const
 {
-    return (_bulletConfig != nullptr ? *_bulletConfig : BaseBulletItemDefaults()).HitSoundId();
+    return Config().HitSoundId();
 }
 
 void BaseBulletItem::Update()
@@ -112,7 +117,7 @@ void BaseBulletItem::Update()
     if (!_isActive) {
         return;
     }
-    const IBulletConfig& config = _bulletConfig != nullptr ? *_bulletConfig : BaseBulletItemDefaults();
+    const IBulletConfig& config = Config();
     const float deltaTime = Engine::Time::Current().DeltaTime();
     Engine::Transform& node = GetTransform();
     node.SetPosition(node.Position() + BaseBulletItemDirection(node) * (deltaTime * config.GetMoveSpeed()));
@@ -148,7 +153,7 @@ int BaseBulletItem::CheckCollisions(const Engine::Vec3& start, const Engine::Vec
 
 int BaseBulletItem::CheckCollisions(const Engine::Ray& ray, float distance, std::span<Engine::RaycastHit> hits) const
 {
-    const IBulletConfig& config = _bulletConfig != nullptr ? *_bulletConfig : BaseBulletItemDefaults();
+    const IBulletConfig& config = Config();
     return CheckCollisions(ray.origin, ray.direction, config.GetCollisionRadius(), distance, hits,
         config.GetCollisionLayerMask());
 }
@@ -181,9 +186,7 @@ IHittableItem* BaseBulletItem::GetHittableItem(Engine::Transform* node) const
 
 void BaseBulletItem::OnHit(IHittableItem& item, IShotInfo& shotInfo)
 {
-    if (VibrationController* vibration = VibrationController::Instance()) {
-        vibration->Play(EVibrationType::MediumImpact);
-    }
+    VibrationController::TryPlay(EVibrationType::MediumImpact);
     item.SetHit(*this, shotInfo);
 }
 

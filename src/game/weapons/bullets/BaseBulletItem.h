@@ -87,6 +87,9 @@ protected:
     [[nodiscard]] static IHittableItem* Refine(IHittableItem* item);
 
 private:
+    /// The configuration given to `Initialize`, or the configuration defaults before one.
+    [[nodiscard]] const IBulletConfig& Config() const;
+
     EBulletId _bulletId = EBulletId::NONE;
     bool _isActive = false;
     bool _isHitted = false;

@@ -16,10 +16,11 @@ int BulletCollisions::CheckCollisions(const Engine::Ray& ray, const IBulletConfi
 int BulletCollisions::CheckCollisions(const Engine::Ray& ray, float radius, float distance,
     std::span<Engine::RaycastHit> hits, Engine::LayerMask mask)
 {
-    if (!Engine::PhysicsWorld::HasCurrent() || hits.empty()) {
+    Engine::PhysicsWorld* physics = Engine::PhysicsWorld::TryCurrent();
+    if (physics == nullptr || hits.empty()) {
         return 0;
     }
-    const int count = Engine::PhysicsWorld::Current().SphereCastNonAlloc(ray.origin, radius, ray.direction, hits,
+    const int count = physics->SphereCastNonAlloc(ray.origin, radius, ray.direction, hits,
         std::max(distance, 0.0f), mask);
     for (int i = 0; i < count; ++i) {
         hits[static_cast<std::size_t>(i)].point = CalculateHitPosition(hits[static_cast<std::size_t>(i)], ray);

@@ -87,10 +87,8 @@ void BaseGunWeaponController::SetWeaponItem(IGunWeaponItem& item)
 void BaseGunWeaponController::InitializeWeaponItem(IGunWeaponItem& item)
 {
     item.Initialize();
-    item.onCollisionHit.Remove(this, &BaseGunWeaponController::OnBulletHit);
-    item.onCollisionHit.Add(this, &BaseGunWeaponController::OnBulletHit);
-    item.onShotBullet.Remove(this, &BaseGunWeaponController::OnBulletShot);
-    item.onShotBullet.Add(this, &BaseGunWeaponController::OnBulletShot);
+    _subscriptions.Subscribe(item.onCollisionHit, this, &BaseGunWeaponController::OnBulletHit);
+    _subscriptions.Subscribe(item.onShotBullet, this, &BaseGunWeaponController::OnBulletShot);
 }
 
 void BaseGunWeaponController::Fire(const Engine::RaycastHit& hit, const Engine::Ray& ray)

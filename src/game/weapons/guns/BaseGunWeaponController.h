@@ -2,6 +2,7 @@
 
 #include "engine/math/Math.h"
 #include "engine/object/Ref.h"
+#include "engine/object/Subscriptions.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/scene/Component.h"
 #include "game/reactions/effects/EEffectId.h"
@@ -73,6 +74,7 @@ private:
     Engine::Ref<IGunWeaponItem> _currentWeaponItem;
     IEffectsController* _effectsController = nullptr;
     bool _isActive = false;
+    Engine::Subscriptions _subscriptions;
 };
 
 } // namespace Quillmont::PulpBlitz::Game

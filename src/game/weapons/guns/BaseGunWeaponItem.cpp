@@ -128,12 +128,9 @@ void BaseGunWeaponItem::FireBullet(IBulletItem* bulletItem, const IBulletConfig*
     if (bulletItem != nullptr && bulletConfig != nullptr) {
         bulletItem->Initialize(*bulletConfig);
         bulletItem->Fire(shotInfo);
-        bulletItem->onCollisionHit.Remove(this, &BaseGunWeaponItem::OnBulletHit);
-        bulletItem->onCollisionHit.Add(this, &BaseGunWeaponItem::OnBulletHit);
-        bulletItem->onLifeTimeIsOver.Remove(this, &BaseGunWeaponItem::OnBulletLifeTimeIsOver);
-        bulletItem->onLifeTimeIsOver.Add(this, &BaseGunWeaponItem::OnBulletLifeTimeIsOver);
-        bulletItem->onActive.Remove(this, &BaseGunWeaponItem::OnBulletActive);
-        bulletItem->onActive.Add(this, &BaseGunWeaponItem::OnBulletActive);
+        _subscriptions.Subscribe(bulletItem->onCollisionHit, this, &BaseGunWeaponItem::OnBulletHit);
+        _subscriptions.Subscribe(bulletItem->onLifeTimeIsOver, this, &BaseGunWeaponItem::OnBulletLifeTimeIsOver);
+        _subscriptions.Subscribe(bulletItem->onActive, this, &BaseGunWeaponItem::OnBulletActive);
         bulletItem->SetActive(true, false);
     }
     if (callback && shotInfo != nullptr) {
@@ -183,10 +180,8 @@ const IBulletConfig* BaseGunWeaponItem::GetBulletConfig() const
 void BaseGunWeaponItem::Awake()
 {
     if (GunWeaponAnimatorController* animator = _weaponAnimatorController.Get()) {
-        animator->onAttackCallback.Remove(this, &BaseGunWeaponItem::OnAttackCallback);
-        animator->onAttackCallback.Add(this, &BaseGunWeaponItem::OnAttackCallback);
-        animator->onReloadCallback.Remove(this, &BaseGunWeaponItem::OnReloadCallback);
-        animator->onReloadCallback.Add(this, &BaseGunWeaponItem::OnReloadCallback);
+        _subscriptions.Subscribe(animator->onAttackCallback, this, &BaseGunWeaponItem::OnAttackCallback);
+        _subscriptions.Subscribe(animator->onReloadCallback, this, &BaseGunWeaponItem::OnReloadCallback);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/pools/BaseSimplePoolItem.h"
 #include "engine/object/Ref.h"
+#include "engine/object/Subscriptions.h"
 #include "game/weapons/bullets/EBulletId.h"
 #include "game/weapons/guns/IGunWeaponItem.h"
 
@@ -82,6 +83,7 @@ private:
     std::optional<Engine::Ray> _currentFireRay;
     bool _isActive = false;
     bool _isReadyToFire = false;
+    Engine::Subscriptions _subscriptions;
 };
 
 } // namespace Quillmont::PulpBlitz::Game

@@ -68,8 +68,7 @@ Engine::Animator* GunWeaponAnimatorController::GetAnimator() const
 void GunWeaponAnimatorController::Awake()
 {
     if (Tools::AnimatorCallbacksInvoker* invoker = _animatorCallbacksInvoker.Get()) {
-        invoker->onStringCallback.Remove(this, &GunWeaponAnimatorController::OnAnimatorStringCallback);
-        invoker->onStringCallback.Add(this, &GunWeaponAnimatorController::OnAnimatorStringCallback);
+        _subscriptions.Subscribe(invoker->onStringCallback, this, &GunWeaponAnimatorController::OnAnimatorStringCallback);
     }
 }
 

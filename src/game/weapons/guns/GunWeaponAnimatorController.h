@@ -2,6 +2,7 @@
 
 #include "engine/object/Event.h"
 #include "engine/object/Ref.h"
+#include "engine/object/Subscriptions.h"
 #include "engine/scene/Component.h"
 #include "game/levels/items/ILevelItemComponent.h"
 
@@ -48,6 +49,7 @@ private:
     Engine::Ref<Engine::Animator> _animator;
     Engine::Ref<Tools::AnimatorCallbacksInvoker> _animatorCallbacksInvoker;
     bool _isActive = false;
+    Engine::Subscriptions _subscriptions;
 };
 
 } // namespace Quillmont::PulpBlitz::Game

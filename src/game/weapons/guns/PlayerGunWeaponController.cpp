@@ -23,9 +23,7 @@ void PlayerGunWeaponController::Inject(Engine::Di::Resolver& resolver)
 
 void PlayerGunWeaponController::Initialize(IGameClickControls& gameClickControls)
 {
-    _gameClickControls = &gameClickControls;
-    gameClickControls.onPointerDown.Remove(this, &PlayerGunWeaponController::OnClick);
-    gameClickControls.onPointerDown.Add(this, &PlayerGunWeaponController::OnClick);
+    _subscriptions.Subscribe(gameClickControls.onPointerDown, this, &PlayerGunWeaponController::OnClick);
 }
 
 void PlayerGunWeaponController::Initialize(IPlayerWeaponsSkinsDataController& skinsDataController)
@@ -37,8 +35,7 @@ void PlayerGunWeaponController::Initialize(IPlayerWeaponsSkinsDataController& sk
         _skinsDataLife = life->LifeToken();
         _watchesSkinsDataLife = true;
     }
-    skinsDataController.onSetSelectedSkin.Remove(this, &PlayerGunWeaponController::OnSetSelectedSkin);
-    skinsDataController.onSetSelectedSkin.Add(this, &PlayerGunWeaponController::OnSetSelectedSkin);
+    _subscriptions.Subscribe(skinsDataController.onSetSelectedSkin, this, &PlayerGunWeaponController::OnSetSelectedSkin);
 }
 
 void PlayerGunWeaponController::Restart(bool full)
@@ -102,14 +99,7 @@ void PlayerGunWeaponController::Start()
 
 void PlayerGunWeaponController::OnDestroy()
 {
-    if (IGameClickControls* controls = _gameClickControls.Get()) {
-        controls->onPointerDown.Remove(this, &PlayerGunWeaponController::OnClick);
-    }
-    // A data controller that cannot tell whether it still exists is left alone: the event skips
-    // handlers of destroyed components anyway.
-    if (_playerWeaponsSkinsDataController != nullptr && _watchesSkinsDataLife && !_skinsDataLife.expired()) {
-        _playerWeaponsSkinsDataController->onSetSelectedSkin.Remove(this, &PlayerGunWeaponController::OnSetSelectedSkin);
-    }
+    _subscriptions.Clear();
     _playerWeaponsSkinsDataController = nullptr;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/math/Math.h"
 #include "engine/object/Ref.h"
+#include "engine/object/Subscriptions.h"
 #include "game/weapons/guns/BaseGunWeaponController.h"
 
 #include <memory>
@@ -57,17 +58,17 @@ public:
 
     /// Finds the game camera.
     void Start() override;
-    /// Stops listening to the controls and the skin choices (those still present).
+    /// Ends every subscription.
     void OnDestroy() override;
 
 private:
     Engine::Camera* GetGameCamera();
 
     Engine::Ref<Tools::ICameraItem> _gameCamera;
-    Engine::Ref<IGameClickControls> _gameClickControls;
     IPlayerWeaponsSkinsDataController* _playerWeaponsSkinsDataController = nullptr;
     std::weak_ptr<const void> _skinsDataLife;
     bool _watchesSkinsDataLife = false;
+    Engine::Subscriptions _subscriptions;
 };
 
 } // namespace Quillmont::PulpBlitz::Game

@@ -24,12 +24,10 @@ void UIMessageScreen::SetMessageText(const std::string& message)
 void UIMessageScreen::InitializeButtons()
 {
     if (Engine::Button* button = _backButton.Get()) {
-        button->onClick.Remove(this, &UIMessageScreen::OnBackButtonClick);
-        button->onClick.Add(this, &UIMessageScreen::OnBackButtonClick);
+        _subscriptions.Subscribe(button->onClick, this, &UIMessageScreen::OnBackButtonClick);
     }
     if (Engine::Button* button = _closeButton.Get()) {
-        button->onClick.Remove(this, &UIMessageScreen::OnCloseButtonCLick);
-        button->onClick.Add(this, &UIMessageScreen::OnCloseButtonCLick);
+        _subscriptions.Subscribe(button->onClick, this, &UIMessageScreen::OnCloseButtonCLick);
     }
 }
 
@@ -103,9 +101,7 @@ void UIMessageScreen::CloseByButton()
     if (!CanClose()) {
         return;
     }
-    if (VibrationController* vibration = VibrationController::Instance()) {
-        vibration->Play(EVibrationType::LightImpact);
-    }
+    VibrationController::TryPlay(EVibrationType::LightImpact);
     DoHide(false, nullptr);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/object/Ref.h"
+#include "engine/object/Subscriptions.h"
 #include "ui/screens/framework/UIBaseScreen.h"
 
 #include <string>
@@ -58,6 +59,7 @@ private:
     Engine::Ref<Engine::Text> _messageText;
     Engine::Ref<Engine::Button> _backButton;
     Engine::Ref<Engine::Button> _closeButton;
+    Engine::Subscriptions _subscriptions;
 };
 
 } // namespace Quillmont::PulpBlitz::Game

@@ -18,10 +18,8 @@ void UIGameLevelInfoPanel::Inject(Engine::Di::Resolver& resolver)
 
 void UIGameLevelInfoPanel::Initialize(LevelsController& levelsController)
 {
-    levelsController.onLevelConfigSet.Remove(this, &UIGameLevelInfoPanel::OnLevelConfigSet);
-    levelsController.onLevelConfigSet.Add(this, &UIGameLevelInfoPanel::OnLevelConfigSet);
-    levelsController.onLevelItemSet.Remove(this, &UIGameLevelInfoPanel::OnLevelItemSet);
-    levelsController.onLevelItemSet.Add(this, &UIGameLevelInfoPanel::OnLevelItemSet);
+    _subscriptions.Subscribe(levelsController.onLevelConfigSet, this, &UIGameLevelInfoPanel::OnLevelConfigSet);
+    _subscriptions.Subscribe(levelsController.onLevelItemSet, this, &UIGameLevelInfoPanel::OnLevelItemSet);
 }
 
 void UIGameLevelInfoPanel::Visit(Engine::Archive& archive)
@@ -44,10 +42,8 @@ void UIGameLevelInfoPanel::OnLevelItemSet(int /*levelIndex*/, ILevelItem* levelI
     if (levelItem == nullptr) {
         return;
     }
-    levelItem->onActive.Remove(this, &UIGameLevelInfoPanel::OnLevelItemActive);
-    levelItem->onActive.Add(this, &UIGameLevelInfoPanel::OnLevelItemActive);
-    levelItem->onLevelStageSet.Remove(this, &UIGameLevelInfoPanel::OnLevelStageItemSet);
-    levelItem->onLevelStageSet.Add(this, &UIGameLevelInfoPanel::OnLevelStageItemSet);
+    _subscriptions.Subscribe(levelItem->onActive, this, &UIGameLevelInfoPanel::OnLevelItemActive);
+    _subscriptions.Subscribe(levelItem->onLevelStageSet, this, &UIGameLevelInfoPanel::OnLevelStageItemSet);
 }
 
 void UIGameLevelInfoPanel::OnLevelItemActive(ILevelItem& /*levelItem*/, bool value)
@@ -63,8 +59,7 @@ void UIGameLevelInfoPanel::OnLevelStageItemSet(ILevelItem& /*levelItem*/, ILevel
     if (stageItem == nullptr || stageItem->GetId() != 0) {
         return;
     }
-    stageItem->onActive.Remove(this, &UIGameLevelInfoPanel::OnLevelStageItemActive);
-    stageItem->onActive.Add(this, &UIGameLevelInfoPanel::OnLevelStageItemActive);
+    _subscriptions.Subscribe(stageItem->onActive, this, &UIGameLevelInfoPanel::OnLevelStageItemActive);
 }
 
 void UIGameLevelInfoPanel::OnLevelStageItemActive(ILevelStageItem& /*stageItem*/, bool value)

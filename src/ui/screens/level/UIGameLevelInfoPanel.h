@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/object/Ref.h"
+#include "engine/object/Subscriptions.h"
 #include "ui/screens/framework/UIBaseScreen.h"
 
 #include <string>
@@ -41,6 +42,7 @@ protected:
 private:
     Engine::Ref<Engine::Text> _levelInfoText;
     std::string _levelInfoFormatText = "Level {0}";
+    Engine::Subscriptions _subscriptions;
 };
 
 } // namespace Quillmont::PulpBlitz::Game

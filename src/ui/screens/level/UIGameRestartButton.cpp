@@ -21,8 +21,7 @@ void UIGameRestartButton::Inject(Engine::Di::Resolver& resolver)
 
 void UIGameRestartButton::Initialize(LevelsController& levelsController)
 {
-    levelsController.onLevelItemSet.Remove(this, &UIGameRestartButton::OnLevelItemSet);
-    levelsController.onLevelItemSet.Add(this, &UIGameRestartButton::OnLevelItemSet);
+    _subscriptions.Subscribe(levelsController.onLevelItemSet, this, &UIGameRestartButton::OnLevelItemSet);
 }
 
 void UIGameRestartButton::Initialize(IGameLevelRestarter* gameController)
@@ -33,8 +32,7 @@ void UIGameRestartButton::Initialize(IGameLevelRestarter* gameController)
 void UIGameRestartButton::Awake()
 {
     if (Engine::Button* button = _restartButton.Get()) {
-        button->onClick.Remove(this, &UIGameRestartButton::OnRestartButtonClick);
-        button->onClick.Add(this, &UIGameRestartButton::OnRestartButtonClick);
+        _subscriptions.Subscribe(button->onClick, this, &UIGameRestartButton::OnRestartButtonClick);
     }
 }
 
@@ -54,8 +52,7 @@ void UIGameRestartButton::OnLevelItemSet(int /*levelIndex*/, ILevelItem* levelIt
 {
     GetSceneObject().SetActive(false);
     if (levelItem != nullptr) {
-        levelItem->onActive.Remove(this, &UIGameRestartButton::OnLevelItemActive);
-        levelItem->onActive.Add(this, &UIGameRestartButton::OnLevelItemActive);
+        _subscriptions.Subscribe(levelItem->onActive, this, &UIGameRestartButton::OnLevelItemActive);
     }
 }
 
@@ -70,10 +67,8 @@ void UIGameRestartButton::OnLevelItemActive(ILevelItem& /*levelItem*/, bool valu
 void UIGameRestartButton::OnRestartButtonClick()
 {
     SetButtonState(false);
-    if (_gameController != nullptr && _gameController->RestartLevel(false)) {
-        if (VibrationController* vibration = VibrationController::Instance()) {
-            vibration->Play(EVibrationType::LightImpact);
-        }
+    if (IGameLevelRestarter* restarter = _gameController.Get(); restarter != nullptr && restarter->RestartLevel(false)) {
+        VibrationController::TryPlay(EVibrationType::LightImpact);
         return;
     }
     SetButtonState(true);

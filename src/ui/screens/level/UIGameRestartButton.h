@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/object/LifeRef.h"
 #include "engine/object/Ref.h"
+#include "engine/object/Subscriptions.h"
 #include "engine/scene/Component.h"
 
 namespace Quillmont::Engine {
@@ -27,7 +29,8 @@ public:
     void Inject(Engine::Di::Resolver& resolver) override;
     /// Follows the levels controller's level events.
     void Initialize(LevelsController& levelsController);
-    /// Who restarts the level; null for nobody. Not owned; it must outlive the button.
+    /// Who restarts the level; null for nobody. Held by handle (it is an `Object` or a
+    /// `Lifetime`): once it is destroyed the button restarts nothing.
     void Initialize(IGameLevelRestarter* gameController);
 
     /// Attaches the click.
@@ -51,7 +54,8 @@ private:
 
     Engine::Ref<Engine::SceneObject> _sceneObject;
     Engine::Ref<Engine::Button> _restartButton;
-    IGameLevelRestarter* _gameController = nullptr;
+    Engine::LifeRef<IGameLevelRestarter> _gameController;
+    Engine::Subscriptions _subscriptions;
 };
 
 } // namespace Quillmont::PulpBlitz::Game

@@ -22,17 +22,14 @@ void UILevelCompleteScreen::Inject(Engine::Di::Resolver& resolver)
 
 void UILevelCompleteScreen::Initialize(LevelsController& levelsController)
 {
-    levelsController.onLevelConfigSet.Remove(this, &UILevelCompleteScreen::OnLevelConfigSet);
-    levelsController.onLevelConfigSet.Add(this, &UILevelCompleteScreen::OnLevelConfigSet);
-    levelsController.onLevelItemSet.Remove(this, &UILevelCompleteScreen::OnLevelItemSet);
-    levelsController.onLevelItemSet.Add(this, &UILevelCompleteScreen::OnLevelItemSet);
+    _subscriptions.Subscribe(levelsController.onLevelConfigSet, this, &UILevelCompleteScreen::OnLevelConfigSet);
+    _subscriptions.Subscribe(levelsController.onLevelItemSet, this, &UILevelCompleteScreen::OnLevelItemSet);
 }
 
 void UILevelCompleteScreen::Start()
 {
     if (Engine::Button* button = _continueButton.Get()) {
-        button->onClick.Remove(this, &UILevelCompleteScreen::OnContinueButtonClick);
-        button->onClick.Add(this, &UILevelCompleteScreen::OnContinueButtonClick);
+        _subscriptions.Subscribe(button->onClick, this, &UILevelCompleteScreen::OnContinueButtonClick);
     }
 }
 
@@ -117,9 +114,7 @@ void UILevelCompleteScreen::OnLevelItemSet(int /*levelIndex*/, ILevelItem* level
 void UILevelCompleteScreen::OnContinueButtonClick()
 {
     SetContinueButtonState(false);
-    if (VibrationController* vibration = VibrationController::Instance()) {
-        vibration->Play(EVibrationType::LightImpact);
-    }
+    VibrationController::TryPlay(EVibrationType::LightImpact);
     onContinueButtonClick.Invoke();
     DoHide(false, nullptr);
 }

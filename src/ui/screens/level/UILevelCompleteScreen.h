@@ -2,6 +2,7 @@
 
 #include "engine/di/InterfaceList.h"
 #include "engine/object/Ref.h"
+#include "engine/object/Subscriptions.h"
 #include "engine/tween/TweenHandle.h"
 #include "game/levels/game/ILevelCompleteScreen.h"
 #include "ui/screens/framework/UIBaseScreen.h"
@@ -86,6 +87,7 @@ private:
     std::optional<Engine::Tween> _resultCountTween;
     /// Counts shows, so that a panel finishing after the screen was shown again is ignored.
     unsigned _showSerial = 0;
+    Engine::Subscriptions _subscriptions;
 };
 
 } // namespace Quillmont::PulpBlitz::Game

@@ -14,17 +14,6 @@
 
 namespace Quillmont::PulpBlitz::Game {
 
-namespace {
-
-void PlayButtonVibration()
-{
-    if (VibrationController* vibration = VibrationController::Instance()) {
-        vibration->Play(EVibrationType::LightImpact);
-    }
-}
-
-} // namespace
-
 void UILevelFailedScreen::Inject(Engine::Di::Resolver& resolver)
 {
     UIBaseScreen::Inject(resolver);
@@ -41,16 +30,13 @@ void UILevelFailedScreen::Awake()
     UIBaseScreen::Awake();
     Hide(false);
     if (Engine::Button* button = _restartButton.Get()) {
-        button->onClick.Remove(this, &UILevelFailedScreen::OnRestartButtonClick);
-        button->onClick.Add(this, &UILevelFailedScreen::OnRestartButtonClick);
+        _subscriptions.Subscribe(button->onClick, this, &UILevelFailedScreen::OnRestartButtonClick);
     }
     if (Engine::Button* button = _continueButton.Get()) {
-        button->onClick.Remove(this, &UILevelFailedScreen::OnContinueButtonClick);
-        button->onClick.Add(this, &UILevelFailedScreen::OnContinueButtonClick);
+        _subscriptions.Subscribe(button->onClick, this, &UILevelFailedScreen::OnContinueButtonClick);
     }
     if (Engine::Button* button = _continueDeclineButton.Get()) {
-        button->onClick.Remove(this, &UILevelFailedScreen::OnContinueDeclineButtonClick);
-        button->onClick.Add(this, &UILevelFailedScreen::OnContinueDeclineButtonClick);
+        _subscriptions.Subscribe(button->onClick, this, &UILevelFailedScreen::OnContinueDeclineButtonClick);
     }
 }
 
@@ -130,7 +116,7 @@ void UILevelFailedScreen::SetButtonsState(bool value)
 void UILevelFailedScreen::OnRestartButtonClick()
 {
     SetButtonsState(false);
-    PlayButtonVibration();
+    VibrationController::TryPlay(EVibrationType::LightImpact);
     onRestart.Invoke();
     DoHide(false, nullptr);
 }
@@ -138,7 +124,7 @@ void UILevelFailedScreen::OnRestartButtonClick()
 void UILevelFailedScreen::OnContinueButtonClick()
 {
     SetButtonsState(false);
-    PlayButtonVibration();
+    VibrationController::TryPlay(EVibrationType::LightImpact);
     const EAdPlacement placement = GetAdPlacement(_gameFailedReason);
     if (!IsRewardedAdReady(placement)) {
         SetButtonsState(true);

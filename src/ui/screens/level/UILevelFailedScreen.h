@@ -2,6 +2,7 @@
 
 #include "engine/di/InterfaceList.h"
 #include "engine/object/Ref.h"
+#include "engine/object/Subscriptions.h"
 #include "game/levels/EGameFailedReason.h"
 #include "game/levels/game/ILevelFailedScreen.h"
 #include "ui/screens/framework/UIBaseScreen.h"
@@ -89,6 +90,7 @@ private:
     IRewardedAdsController* _rewardedAds = nullptr;
     /// A rewarded ad is on screen and its one answer has not arrived yet.
     bool _isWaitingRewardedAd = false;
+    Engine::Subscriptions _subscriptions;
 };
 
 } // namespace Quillmont::PulpBlitz::Game

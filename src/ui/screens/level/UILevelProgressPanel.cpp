@@ -23,8 +23,7 @@ void UILevelProgressPanel::Inject(Engine::Di::Resolver& resolver)
 
 void UILevelProgressPanel::Initialize(LevelsController& levelsController)
 {
-    levelsController.onLevelItemSet.Remove(this, &UILevelProgressPanel::OnLevelItemSet);
-    levelsController.onLevelItemSet.Add(this, &UILevelProgressPanel::OnLevelItemSet);
+    _subscriptions.Subscribe(levelsController.onLevelItemSet, this, &UILevelProgressPanel::OnLevelItemSet);
 }
 
 void UILevelProgressPanel::OnDestroy()
@@ -72,10 +71,8 @@ void UILevelProgressPanel::OnLevelItemSet(int /*levelIndex*/, ILevelItem* levelI
     DoHide(false, nullptr);
     _stagesCount = levelItem != nullptr ? levelItem->GetStagesCount() : 0;
     if (levelItem != nullptr) {
-        levelItem->onActive.Remove(this, &UILevelProgressPanel::OnLevelItemActive);
-        levelItem->onActive.Add(this, &UILevelProgressPanel::OnLevelItemActive);
-        levelItem->onLevelStageSet.Remove(this, &UILevelProgressPanel::OnLevelStageItemSet);
-        levelItem->onLevelStageSet.Add(this, &UILevelProgressPanel::OnLevelStageItemSet);
+        _subscriptions.Subscribe(levelItem->onActive, this, &UILevelProgressPanel::OnLevelItemActive);
+        _subscriptions.Subscribe(levelItem->onLevelStageSet, this, &UILevelProgressPanel::OnLevelStageItemSet);
     }
     SetProgress(0.0f, false);
 }
@@ -92,11 +89,9 @@ void UILevelProgressPanel::OnLevelStageItemSet(ILevelItem& /*levelItem*/, ILevel
     if (stageItem == nullptr) {
         return;
     }
-    stageItem->onComplete.Remove(this, &UILevelProgressPanel::OnLevelStageItemComplete);
-    stageItem->onComplete.Add(this, &UILevelProgressPanel::OnLevelStageItemComplete);
+    _subscriptions.Subscribe(stageItem->onComplete, this, &UILevelProgressPanel::OnLevelStageItemComplete);
     if (stageItem->GetId() == 0) {
-        stageItem->onActive.Remove(this, &UILevelProgressPanel::OnLevelStageItemActive);
-        stageItem->onActive.Add(this, &UILevelProgressPanel::OnLevelStageItemActive);
+        _subscriptions.Subscribe(stageItem->onActive, this, &UILevelProgressPanel::OnLevelStageItemActive);
     }
 }
 

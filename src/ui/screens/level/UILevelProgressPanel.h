@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/object/Ref.h"
+#include "engine/object/Subscriptions.h"
 #include "engine/tween/TweenHandle.h"
 #include "ui/screens/framework/UIBaseScreen.h"
 
@@ -60,6 +61,7 @@ private:
     Engine::Ref<Engine::Slider> _progressSlider;
     std::optional<Engine::Tween> _setProgressTween;
     int _stagesCount = 0;
+    Engine::Subscriptions _subscriptions;
 };
 
 } // namespace Quillmont::PulpBlitz::Game

@@ -174,6 +174,28 @@ TEST_F(LevelLoopTest, TheTopBarRestartButtonPlaysTheLevelAgainFromItsStart)
     EXPECT_EQ(run.CountLog("LevelsController -> SetLevelConfig -> levelIndex = 0"), 1) << "a restart selects nothing anew";
 }
 
+TEST_F(LevelLoopTest, ADestroyedGameControllerLeavesNoHandlerOnTheEventsItFollowed)
+{
+    GameScript script;
+    Engine::Ref<ILevelItem> level;
+    std::size_t levelSetHandlers = 0;
+    std::size_t levelStartHandlers = 0;
+    script.Then("level ready", [](GameProbe& game) { return game.LevelReady(); }, [&](GameProbe& game) {
+        level = game.Level();
+        levelSetHandlers = game.Levels()->onLevelItemSet.HandlerCount();
+        levelStartHandlers = level->onStart.HandlerCount();
+        game.GetWorld().Destroy(game.Game()->Owner());
+    });
+    script.Then("controller gone", [](GameProbe& game) { return game.Game() == nullptr; }, [&](GameProbe& game) {
+        ASSERT_TRUE(level.IsValid());
+        EXPECT_EQ(game.Levels()->onLevelItemSet.HandlerCount(), levelSetHandlers - 1);
+        EXPECT_EQ(level->onStart.HandlerCount(), levelStartHandlers - 1);
+    });
+
+    const GameRunResult run = PlayGame(HeadlessOptions(_dataDir, LoopFrameBudget), script);
+    EXPECT_TRUE(run.finished) << "stuck waiting for: " << run.waitingFor;
+}
+
 TEST_F(LevelLoopTest, TheLocationListStartsOverAfterItsLastLevel)
 {
     StoreInt(_dataDir, Tools::EPlayerPrefsKey::player_level_current, "SIMPLE", 9);

@@ -36,7 +36,7 @@ constexpr std::string_view FailedRestartButton = "Screen/Panel/Card/RestartPanel
 constexpr std::string_view CompleteContinueButton = "Screen/Panel/Buttons/ContinueButton";
 
 template <class T>
-void AutoplayBotRefind(Engine::World& world, Engine::Ref<T>& cache)
+void RefindIfGone(Engine::World& world, Engine::Ref<T>& cache)
 {
     if (!cache) {
         cache = world.FindFirst<T>();
@@ -44,7 +44,7 @@ void AutoplayBotRefind(Engine::World& world, Engine::Ref<T>& cache)
 }
 
 /// The button at `path` under `root` when a finger could press it now.
-Engine::SceneObject* AutoplayBotPressable(Engine::SceneObject& root, std::string_view path)
+Engine::SceneObject* PressableButton(Engine::SceneObject& root, std::string_view path)
 {
     Engine::SceneObject* object = root.Find(path);
     if (object == nullptr || !object->ActiveInHierarchy()) {
@@ -141,11 +141,11 @@ void AutoplayBot::FindGamePieces(Engine::World& world, std::int64_t frame)
         return;
     }
     _lastSearchFrame = frame;
-    AutoplayBotRefind(world, _levels);
-    AutoplayBotRefind(world, _game);
-    AutoplayBotRefind(world, _player);
-    AutoplayBotRefind(world, _completeScreen);
-    AutoplayBotRefind(world, _failedScreen);
+    RefindIfGone(world, _levels);
+    RefindIfGone(world, _game);
+    RefindIfGone(world, _player);
+    RefindIfGone(world, _completeScreen);
+    RefindIfGone(world, _failedScreen);
 }
 
 bool AutoplayBot::HandleScreens(double now)
@@ -190,7 +190,7 @@ bool AutoplayBot::HandleFailedScreen(PulpBlitz::Game::UILevelFailedScreen& scree
 
 bool AutoplayBot::Press(Engine::SceneObject& root, std::string_view path, double now)
 {
-    Engine::SceneObject* button = AutoplayBotPressable(root, path);
+    Engine::SceneObject* button = PressableButton(root, path);
     if (button == nullptr) {
         if (_press && _press->button.Get() == root.Find(path)) {
             _press.reset();

@@ -16,7 +16,7 @@ namespace {
 /// The first `T` on the objects of `scene`, inactive ones included (a player switched off
 /// between levels is still the player).
 template <class T>
-T* RunStatsFindInScene(const Engine::Scene& scene)
+T* FindInScene(const Engine::Scene& scene)
 {
     for (std::size_t i = 0; i < scene.RootCount(); ++i) {
         if (T* found = scene.GetRoot(i).GetComponentInChildren<T>(true)) {
@@ -36,11 +36,11 @@ void RunStats::Watch(Engine::SceneManager& scenes)
 void RunStats::OnSceneLoaded(Engine::Scene& scene)
 {
     using namespace PulpBlitz::Game;
-    if (auto* levels = RunStatsFindInScene<LevelsController>(scene); levels != nullptr && levels != _levelsController.Get()) {
+    if (auto* levels = FindInScene<LevelsController>(scene); levels != nullptr && levels != _levelsController.Get()) {
         _levelsController = levels;
         _subscriptions.Add(levels->onLevelItemSet, this, [this](int, ILevelItem* level) { OnLevelItemSet(level); });
     }
-    if (auto* player = RunStatsFindInScene<PlayerCharacterController>(scene); player != nullptr && player != _player.Get()) {
+    if (auto* player = FindInScene<PlayerCharacterController>(scene); player != nullptr && player != _player.Get()) {
         _player = player;
         _subscriptions.Add(player->onDead, this, [this](IDamageableItem&) { ++_deaths; });
     }

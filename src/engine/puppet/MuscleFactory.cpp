@@ -19,17 +19,17 @@ namespace Quillmont::Engine {
 namespace {
 
 // A bone without meshes still needs something to collide with.
-constexpr float MUSCLE_FACTORY_DEFAULT_RADIUS = 0.08f;
+constexpr float BareBoneRadius = 0.08f;
 // Speeds below which a muscle counts as resting for sleep: metres per second of its centre,
 // and a spin (radians per second) at least this, or more for a thin muscle, whose surface
 // moves no faster than the resting speed. A lying forearm keeps twisting about its length at
 // a turn every few seconds long after the body has settled, which nobody can see.
-constexpr float MUSCLE_FACTORY_SLEEP_SPEED = 0.3f;
-constexpr float MUSCLE_FACTORY_SLEEP_SPIN = 1.5f;
-constexpr float MUSCLE_FACTORY_MAX_SLEEP_SPIN = 8.0f;
-constexpr float MUSCLE_FACTORY_MIN_SIZE = 0.01f;
+constexpr float SleepSpeed = 0.3f;
+constexpr float MinSleepSpin = 1.5f;
+constexpr float MaxSleepSpin = 8.0f;
+constexpr float MinColliderSize = 0.01f;
 
-std::optional<Bounds> MuscleFactoryMeshBounds(const SceneObject& bone)
+std::optional<Bounds> MeshBounds(const SceneObject& bone)
 {
     std::optional<Bounds> bounds;
     for (std::size_t i = 0; i < bone.ComponentCount(); ++i) {
@@ -47,7 +47,7 @@ std::optional<Bounds> MuscleFactoryMeshBounds(const SceneObject& bone)
     return bounds;
 }
 
-int MuscleFactoryLongestAxis(const Vec3& extents)
+int LongestAxis(const Vec3& extents)
 {
     if (extents.x >= extents.y && extents.x >= extents.z) {
         return 0;
@@ -56,17 +56,17 @@ int MuscleFactoryLongestAxis(const Vec3& extents)
 }
 
 // Returns the collider centre in the muscle's local space.
-Vec3 MuscleFactoryAddCollider(SceneObject& object, const MuscleSettings& settings, const std::optional<Bounds>& fitted,
+Vec3 AddCollider(SceneObject& object, const MuscleSettings& settings, const std::optional<Bounds>& fitted,
     Vec3& lengthAxis)
 {
     const Vec3 fittedCenter = fitted ? fitted->center : Vec3(0.0f);
     const Vec3 center = settings.center.value_or(fittedCenter);
-    const Vec3 extents = fitted ? glm::max(fitted->extents, Vec3(MUSCLE_FACTORY_MIN_SIZE * 0.5f)) : Vec3(0.0f);
+    const Vec3 extents = fitted ? glm::max(fitted->extents, Vec3(MinColliderSize * 0.5f)) : Vec3(0.0f);
     lengthAxis = Vec3(0.0f);
     const bool useSize = settings.size.has_value();
     if (!useSize && !fitted) {
         auto& sphere = object.AddComponent<SphereCollider>();
-        sphere.SetRadius(MUSCLE_FACTORY_DEFAULT_RADIUS);
+        sphere.SetRadius(BareBoneRadius);
         sphere.SetCenter(center);
         return center;
     }
@@ -92,7 +92,7 @@ Vec3 MuscleFactoryAddCollider(SceneObject& object, const MuscleSettings& setting
             radius = (*settings.size)[0];
             height = (*settings.size)[1];
         } else {
-            axis = MuscleFactoryLongestAxis(extents);
+            axis = LongestAxis(extents);
             radius = std::max(extents[(axis + 1) % 3], extents[(axis + 2) % 3]);
             height = std::max(extents[axis] * 2.0f, radius * 2.0f);
         }
@@ -107,7 +107,7 @@ Vec3 MuscleFactoryAddCollider(SceneObject& object, const MuscleSettings& setting
     return center;
 }
 
-float MuscleFactorySleepSpin(const SceneObject& object)
+float SleepSpinFor(const SceneObject& object)
 {
     float thickness = 0.0f;
     if (const auto* capsule = object.GetComponent<CapsuleCollider>()) {
@@ -120,13 +120,13 @@ float MuscleFactorySleepSpin(const SceneObject& object)
     const Vec3 scale = glm::abs(object.GetTransform().LossyScale());
     thickness *= std::min({scale.x, scale.y, scale.z});
     if (!(thickness > 1e-3f)) {
-        return MUSCLE_FACTORY_SLEEP_SPIN;
+        return MinSleepSpin;
     }
-    return std::clamp(MUSCLE_FACTORY_SLEEP_SPEED / thickness, MUSCLE_FACTORY_SLEEP_SPIN, MUSCLE_FACTORY_MAX_SLEEP_SPIN);
+    return std::clamp(SleepSpeed / thickness, MinSleepSpin, MaxSleepSpin);
 }
 
 // Twist runs along the bone: from the joint (the bone's origin) toward the body's centre.
-Vec3 MuscleFactoryTwistAxis(const Vec3& center, const Vec3& lengthAxis)
+Vec3 TwistAxis(const Vec3& center, const Vec3& lengthAxis)
 {
     if (glm::length(center) > 1e-4f) {
         return glm::normalize(center);
@@ -160,15 +160,15 @@ Rigidbody& MuscleFactory::Create(const Request& request)
     body.SetAngularDrag(0.5f);
 
     Vec3 lengthAxis(0.0f);
-    const std::optional<Bounds> fitted = settings.size ? std::nullopt : MuscleFactoryMeshBounds(bone);
-    const Vec3 center = MuscleFactoryAddCollider(object, settings, fitted, lengthAxis);
+    const std::optional<Bounds> fitted = settings.size ? std::nullopt : MeshBounds(bone);
+    const Vec3 center = AddCollider(object, settings, fitted, lengthAxis);
     // A ragdoll at rest still rocks and twists a little on its joints; below these speeds it
     // counts as lying still, so that it sleeps instead of costing a simulation forever.
-    body.SetSleepThresholds(MUSCLE_FACTORY_SLEEP_SPEED, MuscleFactorySleepSpin(object));
+    body.SetSleepThresholds(SleepSpeed, SleepSpinFor(object));
 
     if (request.parentBody != nullptr) {
         auto& joint = object.AddComponent<ConfigurableJoint>();
-        const Vec3 twist = MuscleFactoryTwistAxis(center, lengthAxis);
+        const Vec3 twist = TwistAxis(center, lengthAxis);
         joint.SetAxis(twist);
         joint.SetSecondaryAxis(std::abs(twist.z) < 0.9f ? Vec3(0.0f, 0.0f, 1.0f) : Vec3(1.0f, 0.0f, 0.0f));
         joint.SetTwistLimits(JointLimits{settings.twistLimits.x, settings.twistLimits.y});

@@ -20,9 +20,9 @@ namespace Quillmont::Engine {
 namespace {
 
 // How far below the hips the ground is looked for, metres.
-constexpr float PUPPET_BEHAVIOUR_GROUND_SEARCH = 5.0f;
+constexpr float GroundSearchDistance = 5.0f;
 
-Vec3 PuppetBehaviourFlat(const Vec3& v)
+Vec3 FlatDirection(const Vec3& v)
 {
     const Vec3 flat(v.x, 0.0f, v.z);
     const float length = glm::length(flat);
@@ -217,13 +217,13 @@ void PuppetBehaviour::GetUp()
     const Vec3 head = hipsRotation * master.RestLocalDirection(hips, Vec3(0.0f, 1.0f, 0.0f));
     const bool prone = front.y < 0.0f;
     // Up from the belly the character faces where its head was; up from the back, its feet.
-    Vec3 facing = PuppetBehaviourFlat(prone ? head : -head);
+    Vec3 facing = FlatDirection(prone ? head : -head);
     if (facing == Vec3(0.0f)) {
-        facing = PuppetBehaviourFlat(prone ? -front : front);
+        facing = FlatDirection(prone ? -front : front);
     }
     const Transform& root = master.CharacterRoot().GetTransform();
     if (facing == Vec3(0.0f)) {
-        facing = PuppetBehaviourFlat(root.Forward());
+        facing = FlatDirection(root.Forward());
     }
     const float groundY = GroundHeightBelow(hipsPosition, root.Position().y);
 
@@ -262,7 +262,7 @@ float PuppetBehaviour::GroundHeightBelow(const Vec3& point, float fallback) cons
     const int layer = anyMuscle != nullptr ? anyMuscle->Owner().Layer() : Owner().Layer();
     std::array<RaycastHit, 16> hits;
     const Ray ray{point, Vec3(0.0f, -1.0f, 0.0f)};
-    const int count = physics.RaycastNonAlloc(ray, hits, PUPPET_BEHAVIOUR_GROUND_SEARCH, physics.Layers().CollisionMask(layer));
+    const int count = physics.RaycastNonAlloc(ray, hits, GroundSearchDistance, physics.Layers().CollisionMask(layer));
     const Rigidbody* ownRoot = master->CharacterRoot().GetComponent<Rigidbody>();
     for (int i = 0; i < count; ++i) {
         const Rigidbody* hitBody = hits[static_cast<std::size_t>(i)].rigidbody.Get();

@@ -99,7 +99,7 @@ namespace {
 
 // Translation * rotation * scale written out: the columns are the scaled rotation axes and the
 // position, without the two full 4x4 products the general form costs on every bone write.
-Mat4 TransformComposeLocal(const Vec3& position, const Quat& rotation, const Vec3& scale)
+Mat4 ComposeLocal(const Vec3& position, const Quat& rotation, const Vec3& scale)
 {
     const glm::mat3 axes = glm::mat3_cast(rotation);
     return Mat4(Vec4(axes[0] * scale.x, 0.0f), Vec4(axes[1] * scale.y, 0.0f), Vec4(axes[2] * scale.z, 0.0f), Vec4(position, 1.0f));
@@ -107,7 +107,7 @@ Mat4 TransformComposeLocal(const Vec3& position, const Quat& rotation, const Vec
 
 // Product of two affine matrices (bottom row 0 0 0 1), which every pose in the graph is:
 // a quarter fewer multiplications than the general product and the same result.
-Mat4 TransformAffineProduct(const Mat4& a, const Mat4& b)
+Mat4 AffineProduct(const Mat4& a, const Mat4& b)
 {
     const Vec3 a0(a[0]);
     const Vec3 a1(a[1]);
@@ -126,10 +126,10 @@ Mat4 TransformAffineProduct(const Mat4& a, const Mat4& b)
 const Mat4& Transform::LocalToWorld() const
 {
     if (_worldDirty) {
-        const Mat4 local = TransformComposeLocal(_localPosition, _localRotation, _localScale);
+        const Mat4 local = ComposeLocal(_localPosition, _localRotation, _localScale);
         const Transform* parent = Parent();
         if (parent) {
-            _localToWorld = TransformAffineProduct(parent->LocalToWorld(), local);
+            _localToWorld = AffineProduct(parent->LocalToWorld(), local);
             _worldRotation = glm::normalize(parent->_worldRotation * _localRotation);
             _worldStamp = std::max(_localStamp, parent->_worldStamp);
         } else {

@@ -9,7 +9,7 @@ using Testing::PuppetCharacter;
 using Testing::PuppetFixture;
 
 /// Counts the behaviour's events.
-struct PuppetBalanceTestEvents {
+struct BalanceEventCounts {
     int loseBalance = 0;
     int prone = 0;
     int supine = 0;
@@ -33,7 +33,7 @@ protected:
     }
 
     /// Runs until the puppet gets up or `seconds` pass; the frames run, or -1 when it did not.
-    int RunUntilGetUp(const PuppetBalanceTestEvents& events, float seconds)
+    int RunUntilGetUp(const BalanceEventCounts& events, float seconds)
     {
         for (int i = 1; i <= static_cast<int>(seconds / STEP); ++i) {
             RunFrames(1);
@@ -50,7 +50,7 @@ TEST_F(PuppetBalanceTest, AStrongHitKnocksThePuppetLooseAndTheBonesFollowItsFall
     Ground();
     const PuppetCharacter c = MakeCharacter(Vec3(0.0f));
     c.behaviour->SetCanGetUp(false);
-    PuppetBalanceTestEvents events;
+    BalanceEventCounts events;
     events.Watch(*c.behaviour);
     RunFrames(2);
     Hit(c, "Spine", 1000.0f, Vec3(0.0f, 0.0f, -4000.0f)); // 1000 × 0.001 = the whole balance
@@ -75,7 +75,7 @@ TEST_F(PuppetBalanceTest, AWeakHitFlinchesOneMuscleWhoseBoneShowsItUntilThePinCo
 {
     Ground();
     const PuppetCharacter c = MakeCharacter(Vec3(0.0f));
-    PuppetBalanceTestEvents events;
+    BalanceEventCounts events;
     events.Watch(*c.behaviour);
     RunFrames(2);
     const int head = c.MuscleOf("Head").index;
@@ -111,7 +111,7 @@ TEST_F(PuppetBalanceTest, LyingStillItGetsUpFromTheBellyOrTheBack)
         SceneObject& ground = Ground();
         // Hips end up about 1 m from the root along the way the head points.
         const PuppetCharacter c = MakeCharacter(Vec3(2.0f, 0.3f, 0.0f), EulerToQuat(Vec3(test.pitch, 0.0f, 0.0f)));
-        PuppetBalanceTestEvents events;
+        BalanceEventCounts events;
         events.Watch(*c.behaviour);
         c.behaviour->SetState(EPuppetState::UNPINNED);
         const int frames = RunUntilGetUp(events, 4.0f);
@@ -161,7 +161,7 @@ TEST_F(PuppetBalanceTest, ADeadPuppetStaysDownUntilResurrected)
         SCOPED_TRACE(test.name);
         SceneObject& ground = Ground();
         const PuppetCharacter c = MakeCharacter(Vec3(0.0f));
-        PuppetBalanceTestEvents events;
+        BalanceEventCounts events;
         events.Watch(*c.behaviour);
         RunFrames(2);
         test.kill(c);
@@ -197,7 +197,7 @@ TEST_F(PuppetBalanceTest, ADeadPuppetStaysDownUntilResurrected)
 TEST_F(PuppetBalanceTest, SettingTheStateRaisesLoseBalanceOnlyWhenLeavingThePuppetState)
 {
     const PuppetCharacter c = MakeCharacter(Vec3(0.0f));
-    PuppetBalanceTestEvents events;
+    BalanceEventCounts events;
     events.Watch(*c.behaviour);
     c.behaviour->SetState(EPuppetState::PUPPET);
     EXPECT_EQ(events.loseBalance, 0);

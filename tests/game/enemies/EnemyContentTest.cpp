@@ -56,7 +56,7 @@ protected:
     std::vector<std::shared_ptr<Engine::Template>> kept;
 };
 
-const std::map<std::string, ECharacterId> EnemyContentTestKinds = {
+const std::map<std::string, ECharacterId> EnemyIdsByKind = {
     {"Banana", ECharacterId::ENEMY_BANANA},
     {"Carrot", ECharacterId::ENEMY_CARROT},
     {"Cucumber", ECharacterId::ENEMY_CUCUMBER},
@@ -69,7 +69,7 @@ const std::map<std::string, ECharacterId> EnemyContentTestKinds = {
 
 TEST_F(EnemyContentTest, EveryEnemyTemplateIsAWiredPuppetThatLivesAndDies)
 {
-    for (const auto& [kind, id] : EnemyContentTestKinds) {
+    for (const auto& [kind, id] : EnemyIdsByKind) {
         SCOPED_TRACE(kind);
         Engine::SceneObject& root = InstantiateGame("Levels/Common/Enemies/" + kind);
         RunFrames(1);
@@ -219,7 +219,7 @@ TEST_F(EnemyContentTest, TheLevelsShowEveryKindInSmallGroupsOfModestHealth)
         }
     }
     std::set<std::string> all;
-    for (const auto& [kind, id] : EnemyContentTestKinds) {
+    for (const auto& [kind, id] : EnemyIdsByKind) {
         all.insert(kind);
     }
     EXPECT_EQ(seen, all);

@@ -12,7 +12,7 @@ namespace Quillmont::PulpBlitz::Game::Testing {
 namespace {
 
 /// One bone: a body, a sphere and the part item.
-std::string RagdollBodyTestBone(const std::string& name, float x, float y)
+std::string BoneJson(const std::string& name, float x, float y)
 {
     return R"({"name": ")" + name + R"(", "position": [)" + std::to_string(x) + ", " + std::to_string(y) + R"(, 0],
         "components": [{"type": "RagdollBodyPartItem", "collider": "Ragdoll/Bones/)" + name + R"(#SphereCollider",
@@ -30,7 +30,7 @@ protected:
         std::string bones;
         float x = 0.0f;
         for (const char* name : names) {
-            bones += (bones.empty() ? "" : ",") + RagdollBodyTestBone(name, x, 3.0f);
+            bones += (bones.empty() ? "" : ",") + BoneJson(name, x, 3.0f);
             x += 1.0f;
         }
         auto part = [](const char* name) { return std::string("\"Ragdoll/Bones/") + name + "#RagdollBodyPartItem\""; };

@@ -15,7 +15,7 @@ namespace Quillmont::PulpBlitz::Game {
 namespace {
 
 /// What a bullet without a configuration reports: the configuration defaults.
-const BulletConfig& BaseBulletItemDefaults()
+const BulletConfig& DefaultConfig()
 {
     static const BulletConfig defaults;
     return defaults;
@@ -23,9 +23,9 @@ const BulletConfig& BaseBulletItemDefaults()
 
 /// Life time left below this counts as spent: frame times summed in floats leave crumbs of a
 /// few ulps, which must not buy a bullet one more frame of flight.
-constexpr float BaseBulletItemLifeEpsilon = 1.0e-5f;
+constexpr float SpentLifeTime = 1.0e-5f;
 
-Engine::Vec3 BaseBulletItemDirection(const Engine::Transform& node)
+Engine::Vec3 FlightDirection(const Engine::Transform& node)
 {
     const Engine::Vec3 forward = node.Forward();
     const float length = glm::length(forward);
@@ -84,7 +84,7 @@ void BaseBulletItem::SetVisible(bool value)
 
 const IBulletConfig& BaseBulletItem::Config() const
 {
-    return _bulletConfig != nullptr ? *_bulletConfig : BaseBulletItemDefaults();
+    return _bulletConfig != nullptr ? *_bulletConfig : DefaultConfig();
 }
 
 int BaseBulletItem::GetIndex() const
@@ -120,9 +120,9 @@ void BaseBulletItem::Update()
     const IBulletConfig& config = Config();
     const float deltaTime = Engine::Time::Current().DeltaTime();
     Engine::Transform& node = GetTransform();
-    node.SetPosition(node.Position() + BaseBulletItemDirection(node) * (deltaTime * config.GetMoveSpeed()));
+    node.SetPosition(node.Position() + FlightDirection(node) * (deltaTime * config.GetMoveSpeed()));
     _remainLifeTime -= deltaTime;
-    if (_remainLifeTime <= BaseBulletItemLifeEpsilon) {
+    if (_remainLifeTime <= SpentLifeTime) {
         _isActive = false;
         onLifeTimeIsOver.Invoke(*this);
     }
@@ -135,7 +135,7 @@ void BaseBulletItem::FixedUpdate()
     }
     Engine::Transform& node = GetTransform();
     const Engine::Vec3 position = node.Position();
-    const Engine::Ray ray{_currentPosition, BaseBulletItemDirection(node)};
+    const Engine::Ray ray{_currentPosition, FlightDirection(node)};
     RaycastHitsPool::Lease hits;
     const int count = CheckCollisions(ray, glm::distance(_currentPosition, position), hits.Hits());
     if (count > 0) {

@@ -10,7 +10,7 @@ namespace {
 
 /// Reads `key` into `value` and puts the old value back, with a report, when the new one is
 /// negative: a negative speed flies backwards, a negative radius or life time means nothing.
-void BulletConfigNonNegative(Engine::Archive& archive, std::string_view key, float& value)
+void ReadNonNegative(Engine::Archive& archive, std::string_view key, float& value)
 {
     const float before = value;
     archive.Field(key, value);
@@ -25,9 +25,9 @@ void BulletConfigNonNegative(Engine::Archive& archive, std::string_view key, flo
 void BulletConfig::Visit(Engine::Archive& archive)
 {
     archive.Field("itemId", _itemId);
-    BulletConfigNonNegative(archive, "moveSpeed", _moveSpeed);
-    BulletConfigNonNegative(archive, "maxLifeTime", _maxLifeTime);
-    BulletConfigNonNegative(archive, "collisionRadius", _collisionRadius);
+    ReadNonNegative(archive, "moveSpeed", _moveSpeed);
+    ReadNonNegative(archive, "maxLifeTime", _maxLifeTime);
+    ReadNonNegative(archive, "collisionRadius", _collisionRadius);
     if (archive.IsReading()) {
         const Engine::Json* node = archive.Node();
         const auto member = node != nullptr ? node->find("collisionLayerMask") : Engine::Json::const_iterator();

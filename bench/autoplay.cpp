@@ -4,6 +4,8 @@
 // for the play alone from the frame the game scene is up, and the simulated seconds the ten
 // levels took.
 
+#include "TempFolder.h"
+
 #include "app/shell/Application.h"
 #include "app/shell/LaunchOptions.h"
 #include "engine/runtime/Runtime.h"
@@ -11,7 +13,6 @@
 #include "game/levels/controller/LevelsController.h"
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -25,7 +26,8 @@ constexpr int LevelsToWin = 10;
 
 void BM_Autoplay(benchmark::State& state)
 {
-    const auto dataDir = std::filesystem::temp_directory_path() / ("pulpblitz-bench-autoplay-" + std::to_string(::getpid()));
+    const Engine::Testing::TempFolder folder("pulpblitz-bench-autoplay");
+    const auto dataDir = folder / "data";
     double simulated = 0.0;
     double wall = 0.0;
     double playSimulated = 0.0;

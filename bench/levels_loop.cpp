@@ -6,6 +6,8 @@
 // continue tap until the next level is on screen behind an open curtain), in milliseconds of wall
 // time.
 
+#include "TempFolder.h"
+
 #include "app/shell/Application.h"
 #include "app/shell/LaunchOptions.h"
 #include "engine/input/Input.h"
@@ -26,7 +28,6 @@
 #include "ui/screens/level/UILevelCompleteScreen.h"
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -160,7 +161,8 @@ private:
 
 void BM_LevelsLoop(benchmark::State& state)
 {
-    const auto dataDir = std::filesystem::temp_directory_path() / ("pulpblitz-bench-levels-loop-" + std::to_string(::getpid()));
+    const Engine::Testing::TempFolder folder("pulpblitz-bench-levels-loop");
+    const auto dataDir = folder / "data";
     double simulated = 0.0;
     double wall = 0.0;
     double longestChange = 0.0;

@@ -4,6 +4,8 @@
 // generated templates copy, a headless engine that opens cold stores over the folder, and a
 // safe way to keep a result alive.
 
+#include "TempFolder.h"
+
 #include "engine/asset/Archive.h"
 #include "engine/asset/AssetStore.h"
 #include "engine/asset/AssetTypeRegistry.h"
@@ -15,7 +17,6 @@
 #include "engine/time/VirtualClock.h"
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -25,35 +26,27 @@
 
 namespace Quillmont::Bench {
 
-/// A content folder `<temp>/<name>_<pid>`, removed with the object. Benches fill it in their
-/// constructors with `Write`.
+/// A content folder of its own (a new temporary folder, `<name>-XXXXXX`), removed with the
+/// object. Benches fill it in their constructors with `Write`.
 class ScratchContent {
 public:
     explicit ScratchContent(const std::string& name)
-        : _root(std::filesystem::temp_directory_path() / (name + "_" + std::to_string(::getpid())))
+        : _folder(name)
     {
-        std::filesystem::create_directories(_root);
     }
-    ~ScratchContent()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(_root, ignored);
-    }
-    ScratchContent(const ScratchContent&) = delete;
-    ScratchContent& operator=(const ScratchContent&) = delete;
 
-    [[nodiscard]] const std::filesystem::path& Root() const { return _root; }
+    [[nodiscard]] const std::filesystem::path& Root() const { return _folder.Path(); }
 
     /// Writes `json`, indented, to `<path>.json`, making the folders on the way.
     void Write(const std::string& path, const Engine::Json& json) const
     {
-        const std::filesystem::path file = _root / (path + ".json");
+        const std::filesystem::path file = _folder / (path + ".json");
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file) << json.dump(2);
     }
 
 private:
-    std::filesystem::path _root;
+    Engine::Testing::TempFolder _folder;
 };
 
 /// A health and a tint: plain fields for the templates to copy.

@@ -60,14 +60,14 @@ inline Engine::CapturedFrame CaptureGameFrame()
     return Engine::Renderer::Current().CaptureFrame();
 }
 
-/// Options of a windowed run on SDL's offscreen driver, on a fresh data folder named `name`,
-/// quiet on the console, for at most `frames` frames.
-inline Project::Game::LaunchOptions WindowOptions(const std::string& name, std::int64_t frames)
+/// Options of a windowed run on SDL's offscreen driver, with its data folder in `folder`, quiet
+/// on the console, for at most `frames` frames.
+inline Project::Game::LaunchOptions WindowOptions(const Engine::Testing::TempFolder& folder, std::int64_t frames)
 {
     // Must be set before SDL starts its video subsystem.
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     Project::Game::LaunchOptions options;
-    options.dataDirectory = (Quillmont::Testing::FreshTempDir(name) / "data").string();
+    options.dataDirectory = (folder / "data").string();
     options.logLevel = "off";
     options.frames = frames;
     return options;

@@ -13,7 +13,8 @@ const Engine::Color GardenFog{0.72f, 0.86f, 0.70f, 1.0f};
 
 TEST(GameScreensRender, LevelScreenLevelUnderTheLocationsFogAndTheResultScreensAreDrawn)
 {
-    const Project::Game::LaunchOptions options = WindowOptions("game-screens-render", 60 * 90);
+    const Engine::Testing::TempFolder folder("pb-game-screens-render");
+    const Project::Game::LaunchOptions options = WindowOptions(folder, 60 * 90);
 
     bool drewAnything = false;
     GameScript script;

@@ -19,7 +19,8 @@ Engine::Slider* LoadingSlider(const GameProbe& game)
 
 TEST(LoadingScreenRender, ThePictureTheTitleAndABarFilledAsFarAsTheLoadAreDrawn)
 {
-    const Project::Game::LaunchOptions options = WindowOptions("loading-screen-render", 60 * 5);
+    const Engine::Testing::TempFolder folder("pb-loading-screen-render");
+    const Project::Game::LaunchOptions options = WindowOptions(folder, 60 * 5);
 
     bool drewAnything = false;
     GameScript script;

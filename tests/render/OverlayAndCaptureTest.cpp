@@ -1,4 +1,5 @@
 #include "GlRenderFixture.h"
+#include "TempFolder.h"
 
 #include "engine/render/IParticleSystemStoppedReceiver.h"
 #include "engine/render/ParticleSystem.h"
@@ -116,7 +117,8 @@ TEST_F(OverlayAndCaptureTest, SavePngWritesTheFrameTopRowFirst)
     UiDrawList list;
     list.quads.push_back(Quad({0, 120}, {8, 128}, {1, 0, 0, 1})); // top-left corner on screen
     GetRenderer().SetOverlay(&list);
-    const std::string path = (std::filesystem::temp_directory_path() / "pb_render_test.png").string();
+    const Testing::TempFolder folder("pb_render_png");
+    const std::string path = (folder / "frame.png").string();
     std::string error;
     ASSERT_TRUE(GetRenderer().SavePng(path, &error)) << error;
     int w = 0;
@@ -131,7 +133,6 @@ TEST_F(OverlayAndCaptureTest, SavePngWritesTheFrameTopRowFirst)
     const std::size_t bottomLeft = static_cast<std::size_t>(Height - 1) * Width * 4;
     EXPECT_EQ(pixels[bottomLeft + 2], 255) << "blue background at the bottom";
     stbi_image_free(pixels);
-    std::remove(path.c_str());
     EXPECT_FALSE(GetRenderer().SavePng("/nonexistent-dir/x.png", &error));
     EXPECT_NE(error.find("/nonexistent-dir/x.png"), std::string::npos);
     GetRenderer().SetOverlay(nullptr);

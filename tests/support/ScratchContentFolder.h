@@ -1,40 +1,25 @@
 #pragma once
 
-#include <gtest/gtest.h>
-#include <unistd.h>
+#include "TempFolder.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <system_error>
+#include <string_view>
 
 namespace Quillmont::Engine::Testing {
 
-/// A content folder of the running test only,
-/// `<temp>/<scratchName>_<pid>/<suite>_<test>/content`, emptied when made and removed when
-/// destroyed (with the per-process folder, once no other test of the process still uses it).
-/// Paths handed to it are relative to the content folder. Make it inside a test.
+/// A content folder of its own for one test, `<temp folder>/content`, removed when destroyed.
+/// Paths handed to it are relative to the content folder.
 class ScratchContentFolder {
 public:
-    explicit ScratchContentFolder(const std::string& scratchName)
+    /// `label` starts the temporary folder's name ("pb_level_tests").
+    explicit ScratchContentFolder(std::string_view label)
+        : _folder(label)
+        , _root(_folder / "content")
     {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string folder = std::string(info->test_suite_name()) + "_" + info->name();
-        std::replace(folder.begin(), folder.end(), '/', '_'); // parameterised names hold '/'
-        _base = std::filesystem::temp_directory_path() / (scratchName + "_" + std::to_string(::getpid())) / folder;
-        _root = _base / "content";
-        std::filesystem::remove_all(_base);
         std::filesystem::create_directories(_root);
     }
-    ~ScratchContentFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(_base, ignored);
-        std::filesystem::remove(_base.parent_path(), ignored); // only once it is empty
-    }
-    ScratchContentFolder(const ScratchContentFolder&) = delete;
-    ScratchContentFolder& operator=(const ScratchContentFolder&) = delete;
 
     /// The content folder, the root an asset store is given.
     [[nodiscard]] const std::filesystem::path& Root() const { return _root; }
@@ -57,7 +42,7 @@ public:
     }
 
 private:
-    std::filesystem::path _base;
+    TempFolder _folder;
     std::filesystem::path _root;
 };
 

@@ -2,6 +2,8 @@
 // living enemy of the active stage under the tapped point, heard where a weapon hears it (the
 // game's click controls). So the bot's whole loop shows: starting levels, aiming where the
 // enemies are on screen, leaving the level-complete screen and restarting after a death.
+#include "TempFolder.h"
+
 #include "app/autoplay/AutoplayBot.h"
 #include "app/autoplay/AutoplayTargetChooser.h"
 #include "app/shell/Application.h"
@@ -20,7 +22,6 @@
 #include "ui/controls/UIGameClickControls.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -113,16 +114,15 @@ private:
 
 namespace {
 
-LaunchOptions AutoplayBotGameOptions(const std::string& name, int levels)
+/// A headless autoplay run of `levels` levels that keeps its preferences in `data`.
+LaunchOptions BotRunOptions(const Engine::Testing::TempFolder& data, int levels)
 {
-    const auto dir = std::filesystem::temp_directory_path() / ("pulpblitz-autoplay-" + name + "-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
     LaunchOptions options;
     options.headless = true;
     options.autoplay = true;
     options.levels = levels;
     options.seed = 3;
-    options.dataDirectory = dir.string();
+    options.dataDirectory = data.Path().string();
     options.logLevel = "error";
     options.frames = 60 * 60 * 10;
     return options;
@@ -131,7 +131,8 @@ LaunchOptions AutoplayBotGameOptions(const std::string& name, int levels)
 TEST(AutoplayBotGame, TheBotStartsLevelsHitsWhatItAimsAtAndLeavesTheCompleteScreen)
 {
     AutoplayBotGameArm arm;
-    Application application(AutoplayBotGameOptions("win", 3));
+    const Engine::Testing::TempFolder data("pb-autoplay");
+    Application application(BotRunOptions(data, 3));
     application.SetFrameObserver([&arm](Engine::Runtime& runtime) { return arm.OnFrame(runtime); });
     ASSERT_EQ(application.Run(), 0);
     EXPECT_EQ(application.Summary().levelsWon, 3);
@@ -148,7 +149,8 @@ TEST(AutoplayBotGame, AfterADeathWithoutAContinuationOnOfferTheBotRestartsTheLev
 {
     AutoplayBotGameArm arm;
     arm.killPlayerInLevel = 1;
-    Application application(AutoplayBotGameOptions("restart", 2));
+    const Engine::Testing::TempFolder data("pb-autoplay");
+    Application application(BotRunOptions(data, 2));
     application.SetFrameObserver([&arm](Engine::Runtime& runtime) { return arm.OnFrame(runtime); });
     ASSERT_EQ(application.Run(), 0);
     EXPECT_TRUE(arm.playerKilled);
@@ -164,7 +166,8 @@ TEST(AutoplayBotGame, TheSameSeedPlaysTheSameRunAgainInTheSameProcess)
     for (int i = 0; i < 2; ++i) {
         AutoplayBotGameArm arm;
         arm.killPlayerInLevel = 0;
-        Application application(AutoplayBotGameOptions("repeat", 2));
+        const Engine::Testing::TempFolder data("pb-autoplay");
+        Application application(BotRunOptions(data, 2));
         application.SetFrameObserver([&arm](Engine::Runtime& runtime) { return arm.OnFrame(runtime); });
         ASSERT_EQ(application.Run(), 0);
         summaries[i] = application.Summary();

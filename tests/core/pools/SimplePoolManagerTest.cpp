@@ -1,4 +1,5 @@
 #include "EngineFixture.h"
+#include "ScratchContentFolder.h"
 
 #include "core/pools/BaseSimplePoolItem.h"
 #include "core/pools/SimplePoolManager.h"
@@ -7,7 +8,6 @@
 #include "engine/asset/ComponentRegistry.h"
 #include "engine/scene/World.h"
 
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -37,15 +37,10 @@ protected:
     SimplePoolManagerTest()
     {
         g_created = 0;
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        _root = fs::temp_directory_path() / ("pb_pools_" + std::to_string(::getpid())) / info->name() / "content";
-        fs::remove_all(_root);
-        fs::create_directories(_root / "Bullets");
-        std::ofstream(_root / "Bullets" / "Knife.json")
-            << R"({"type": "Template", "name": "Knife", "position": [3, 4, 5], "rotation": [0, 90, 0],
-                  "components": [{"type": "PoolBullet"}], "children": [{"name": "Trail"}]})";
+        _content.Write("Bullets/Knife", R"({"type": "Template", "name": "Knife", "position": [3, 4, 5], "rotation": [0, 90, 0],
+                  "components": [{"type": "PoolBullet"}], "children": [{"name": "Trail"}]})");
         _components.Register<PoolBullet>();
-        _store = std::make_unique<Engine::AssetStore>(_root, _components, _assetTypes);
+        _store = std::make_unique<Engine::AssetStore>(_content.Root(), _components, _assetTypes);
         knife = _store->Load<Engine::Template>("Bullets/Knife");
         poolRoot = &GetWorld().CreateObject("Pool");
         poolRoot->GetTransform().SetPosition(Vec3(10, 0, 0));
@@ -54,15 +49,13 @@ protected:
     {
         knife.reset();
         _store.reset();
-        std::error_code ignored;
-        fs::remove_all(_root.parent_path().parent_path(), ignored);
     }
 
     std::shared_ptr<Engine::Template> knife;
     SceneObject* poolRoot = nullptr;
 
 private:
-    fs::path _root;
+    Engine::Testing::ScratchContentFolder _content{"pb_pools"};
     Engine::ComponentRegistry _components;
     Engine::AssetTypeRegistry _assetTypes;
     std::unique_ptr<Engine::AssetStore> _store;

@@ -1,5 +1,7 @@
 #include "core/prefs/PlayerPrefsController.h"
 
+#include "TempFolder.h"
+
 #include "engine/prefs/KeyValueStore.h"
 
 #include <gtest/gtest.h>
@@ -26,29 +28,22 @@ class PlayerPrefsControllerTest : public ::testing::Test {
 protected:
     PlayerPrefsControllerTest()
     {
-        std::string pattern = (fs::temp_directory_path() / "pb-player-prefs-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            ADD_FAILURE() << "mkdtemp failed";
-        }
-        _directory = pattern;
-        _store = std::make_unique<KeyValueStore>(_directory);
+        _store = std::make_unique<KeyValueStore>(_directory.Path());
         KeyValueStore::SetCurrent(_store.get());
     }
     ~PlayerPrefsControllerTest() override
     {
         _store.reset();
-        std::error_code ignored;
-        fs::remove_all(_directory, ignored);
     }
 
     KeyValueStore& Store() { return *_store; }
     [[nodiscard]] std::unique_ptr<KeyValueStore> Reopen() const
     {
-        return std::make_unique<KeyValueStore>(_directory);
+        return std::make_unique<KeyValueStore>(_directory.Path());
     }
 
 private:
-    fs::path _directory;
+    Engine::Testing::TempFolder _directory{"pb-player-prefs"};
     std::unique_ptr<KeyValueStore> _store;
 };
 

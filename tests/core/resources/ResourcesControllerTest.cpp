@@ -1,5 +1,6 @@
 #include "EngineFixture.h"
 #include "LogCapture.h"
+#include "ScratchContentFolder.h"
 
 #include "core/resources/ResourcesController.h"
 #include "engine/asset/Archive.h"
@@ -9,7 +10,6 @@
 #include "engine/asset/Template.h"
 #include "engine/scene/World.h"
 
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -39,29 +39,21 @@ class ResourcesControllerTest : public Engine::Testing::EngineFixture {
 protected:
     ResourcesControllerTest()
     {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        _root = fs::temp_directory_path() / ("pb_resources_" + std::to_string(::getpid())) / info->name() / "content";
-        fs::remove_all(_root);
-        fs::create_directories(_root);
         _assetTypes.Register<LevelData>();
         _assetTypes.Register<OtherData>();
         Write("Levels/Level 1", R"({"type": "LevelData", "index": 1})");
         Write("Levels/Level 2", R"({"type": "LevelData", "index": 2})");
         Write("Levels/Other", R"({"type": "OtherData"})");
-        _store = std::make_unique<Engine::AssetStore>(_root, _components, _assetTypes);
+        _store = std::make_unique<Engine::AssetStore>(_content.Root(), _components, _assetTypes);
     }
     ~ResourcesControllerTest() override
     {
         _store.reset();
-        std::error_code ignored;
-        fs::remove_all(_root.parent_path().parent_path(), ignored);
     }
 
     void Write(const std::string& path, const std::string& text)
     {
-        const fs::path file = _root / (path + ".json");
-        fs::create_directories(file.parent_path());
-        std::ofstream(file) << text;
+        _content.Write(path, text);
     }
     /// One frame, after letting the parse workers finish (the virtual clock outruns them).
     void FinishFrame()
@@ -79,7 +71,7 @@ protected:
     Engine::AssetStore& Store() { return *_store; }
 
 private:
-    fs::path _root;
+    Engine::Testing::ScratchContentFolder _content{"pb_resources"};
     Engine::ComponentRegistry _components;
     Engine::AssetTypeRegistry _assetTypes;
     std::unique_ptr<Engine::AssetStore> _store;

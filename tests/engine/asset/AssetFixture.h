@@ -3,6 +3,7 @@
 #include "LogCapture.h"
 
 #include "EngineFixture.h"
+#include "ScratchContentFolder.h"
 
 #include "engine/asset/Archive.h"
 #include "engine/asset/AssetRef.h"
@@ -12,8 +13,6 @@
 #include "engine/asset/Template.h"
 
 #include <spdlog/spdlog.h>
-
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -127,51 +126,38 @@ protected:
     AssetFixture()
     {
         HookLog().clear();
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string folder = std::string(info->test_suite_name()) + "_" + info->name();
-        std::replace(folder.begin(), folder.end(), '/', '_'); // parameterised names hold '/'
-        _base = std::filesystem::temp_directory_path() / ("pb_asset_tests_" + std::to_string(::getpid())) / folder;
-        std::filesystem::remove_all(_base);
-        std::filesystem::create_directories(_base / "content");
 
         components.Register<TestHealth>("Health");
         components.Register<TestLink>("Link");
         components.Register<TestSkin>("Skin");
         assetTypes.Register<TestConfig>("TestConfig");
         assetTypes.Register<TestCatalog>("TestCatalog");
-        store = std::make_unique<AssetStore>(_base / "content", components, assetTypes);
+        store = std::make_unique<AssetStore>(_content.Root(), components, assetTypes);
     }
     ~AssetFixture() override
     {
         store.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(_base, ignored);
-        std::filesystem::remove(_base.parent_path(), ignored); // only once it is empty
     }
 
     /// Writes `<root>/<path>.json`.
-    void Write(const std::string& path, const std::string& text)
-    {
-        const std::filesystem::path file = _base / "content" / (path + ".json");
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file) << text;
-    }
+    void Write(const std::string& path, const std::string& text) { _content.Write(path, text); }
     /// Copies a fixture file from tests/data/asset into the root under `path`.
     void CopyFixture(const std::string& fixture, const std::string& path)
     {
-        const std::filesystem::path file = _base / "content" / (path + ".json");
+        const std::filesystem::path file = _content.Root() / (path + ".json");
         std::filesystem::create_directories(file.parent_path());
         std::filesystem::copy_file(std::filesystem::path(PB_TEST_DATA_DIR) / "asset" / (fixture + ".json"), file,
             std::filesystem::copy_options::overwrite_existing);
     }
-    [[nodiscard]] const std::filesystem::path& Base() const { return _base; }
+    /// The folder that holds the content folder.
+    [[nodiscard]] std::filesystem::path Base() const { return _content.Root().parent_path(); }
 
     ComponentRegistry components;
     AssetTypeRegistry assetTypes;
     std::unique_ptr<AssetStore> store;
 
 private:
-    std::filesystem::path _base;
+    ScratchContentFolder _content{"pb_asset_tests"};
 };
 
 /// The reasons of `errors`, one string each, for readable failures.

@@ -1,3 +1,5 @@
+#include "TempFolder.h"
+
 #include "engine/prefs/KeyValueStore.h"
 
 #include <gtest/gtest.h>
@@ -93,28 +95,21 @@ protected:
     KeyValueStoreTest()
         : _previousLogger(spdlog::default_logger()), _errors(std::make_shared<ErrorRecorder>())
     {
-        std::string pattern = (fs::temp_directory_path() / "pb-prefs-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            ADD_FAILURE() << "mkdtemp failed";
-        }
-        _directory = pattern;
         spdlog::set_default_logger(std::make_shared<spdlog::logger>("prefs-test", _errors));
     }
     ~KeyValueStoreTest() override
     {
         spdlog::set_default_logger(_previousLogger);
-        std::error_code ignored;
-        fs::remove_all(_directory, ignored);
     }
 
-    const fs::path& Directory() const { return _directory; }
+    const fs::path& Directory() const { return _directory.Path(); }
     fs::path PrefsFile() const { return _directory / "prefs.json"; }
     std::vector<std::string>& Errors() { return _errors->lines; }
 
 private:
     std::shared_ptr<spdlog::logger> _previousLogger;
     std::shared_ptr<ErrorRecorder> _errors;
-    fs::path _directory;
+    Testing::TempFolder _directory{"pb-prefs"};
 };
 
 TEST_F(KeyValueStoreTest, EveryValueReadsBackBitForBitAfterSaveAndReload)

@@ -1,4 +1,5 @@
 #include "RenderFixture.h"
+#include "TempFolder.h"
 
 #include "engine/asset/AssetStore.h"
 #include "engine/asset/AssetTypeRegistry.h"
@@ -31,10 +32,7 @@ namespace fs = std::filesystem;
 class RenderContentTest : public Testing::RenderFixture {
 protected:
     RenderContentTest()
-        : _root(fs::temp_directory_path() / ("pb_render_content_" + std::to_string(::getpid()) + "_"
-                      + ::testing::UnitTest::GetInstance()->current_test_info()->name()))
     {
-        fs::remove_all(_root);
         RegisterRenderComponents(_components);
         RegisterRenderAssetTypes(_types);
         Write("Meshes/Barrel.json", R"({"type": "MeshRecipe", "parts": [{"shape": "cylinder", "radius": 0.4, "height": 1}]})");
@@ -46,12 +44,11 @@ protected:
         Write("Materials/Bad.json", R"({"type": "Material", "shader": "Lit", "properties": {"_MainTex": "Meshes/Barrel"}})");
         Write("Sprites/Faces.json",
             R"({"type": "SpriteAtlas", "sprites": [{"name": "Happy", "size": [16, 16], "shapes": [{"type": "circle", "center": [8, 8], "radius": 7, "fill": [1, 1, 0]}]}]})");
-        _store = std::make_unique<AssetStore>(_root, _components, _types, "content");
+        _store = std::make_unique<AssetStore>(_root.Path(), _components, _types, "content");
     }
     ~RenderContentTest() override
     {
         _store.reset();
-        fs::remove_all(_root);
     }
 
     void Write(const std::string& path, const std::string& text)
@@ -61,7 +58,7 @@ protected:
         std::ofstream(file) << text;
     }
 
-    fs::path _root;
+    Testing::TempFolder _root{"pb_render_content"};
     ComponentRegistry _components;
     AssetTypeRegistry _types;
     std::unique_ptr<AssetStore> _store;

@@ -1,5 +1,6 @@
 // Reading the configuration files: what a designer's mistake reports, and the assets they name.
 #include "ConfigFixture.h"
+#include "ScratchContentFolder.h"
 
 #include "engine/asset/AssetStore.h"
 #include "engine/asset/AssetTypeRegistry.h"
@@ -14,7 +15,6 @@
 #include "game/levels/config/SkyboxLocationConfig.h"
 
 #include <gmock/gmock.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -101,30 +101,20 @@ TEST_F(ConfigReadingTest, ANegativeDelayIsReportedAndTheDefaultKept)
 class ConfigStoreTest : public EngineFixture {
 protected:
     ConfigStoreTest()
-        : _root(std::filesystem::temp_directory_path()
-              / ("pb_config_tests_" + std::to_string(::getpid()) + "_"
-                  + ::testing::UnitTest::GetInstance()->current_test_info()->name())
-              / "content")
     {
-        std::filesystem::remove_all(_root);
-        std::filesystem::create_directories(_root);
         assetTypes.Register<GameConfigs>();
         assetTypes.Register<LocationsConfigs>();
         assetTypes.Register<SkyboxLocationConfig>();
         Engine::RegisterRenderAssetTypes(assetTypes);
-        store = std::make_unique<Engine::AssetStore>(_root, components, assetTypes);
+        store = std::make_unique<Engine::AssetStore>(_content.Root(), components, assetTypes);
     }
     ~ConfigStoreTest() override
     {
         store.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(_root.parent_path(), ignored);
     }
     void Write(const std::string& path, const std::string& text)
     {
-        const auto file = _root / (path + ".json");
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file) << text;
+        _content.Write(path, text);
     }
 
     Engine::ComponentRegistry components;
@@ -132,7 +122,7 @@ protected:
     std::unique_ptr<Engine::AssetStore> store;
 
 private:
-    std::filesystem::path _root;
+    Engine::Testing::ScratchContentFolder _content{"pb_config_tests"};
 };
 
 constexpr const char* Icons = R"({"type": "SpriteAtlas", "sprites": [

@@ -21,10 +21,6 @@ class BrokenLevelsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        const fs::path root = Quillmont::Testing::FreshTempDir(std::string("broken-levels-") + info->name());
-        _content = root / "content";
-        _dataDir = root / "data";
         fs::copy(PB_CONTENT_DIR, _content, fs::copy_options::recursive);
     }
     void Break(const std::string& asset) const
@@ -39,8 +35,9 @@ protected:
         return options;
     }
 
-    fs::path _content;
-    fs::path _dataDir;
+    Engine::Testing::TempFolder _folder{"pb-broken-levels"};
+    fs::path _content = _folder / "content";
+    fs::path _dataDir = _folder / "data";
 };
 
 bool PopupSays(const GameProbe& game, std::string_view text)

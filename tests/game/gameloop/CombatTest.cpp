@@ -95,11 +95,6 @@ std::size_t BulletsInUse()
 
 class CombatTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        _dataDir = Quillmont::Testing::FreshTempDir(std::string("combat-") + info->name()) / "data";
-    }
 
     /// Waits for the level to be on screen, taps it on and waits for its first stage to play.
     static void StartLevel(GameScript& script)
@@ -115,7 +110,8 @@ protected:
         return PlayGame(HeadlessOptions(_dataDir, frames), script);
     }
 
-    std::filesystem::path _dataDir;
+    Engine::Testing::TempFolder _folder{"pb-combat"};
+    std::filesystem::path _dataDir = _folder / "data";
 };
 
 TEST_F(CombatTest, AimedTapsClearTheFirstStageAndThePlayerMovesOn)

@@ -45,11 +45,6 @@ Tools::TimeScaleController& TimeScale()
 
 class ContinuationTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        _dataDir = Quillmont::Testing::FreshTempDir(std::string("continue-") + info->name()) / "data";
-    }
 
     /// Gives the failed screen the ads, waits for level 0 and taps it on.
     void StartFirstLevel(GameScript& script)
@@ -63,7 +58,8 @@ protected:
         script.Then("stage in play", [](GameProbe& game) { return game.StageActive() && game.AliveEnemies() > 0; });
     }
 
-    std::filesystem::path _dataDir;
+    Engine::Testing::TempFolder _folder{"pb-continue"};
+    std::filesystem::path _dataDir = _folder / "data";
     WatchedRewardedAds _ads;
 };
 

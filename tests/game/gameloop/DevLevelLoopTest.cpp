@@ -13,7 +13,8 @@ namespace {
 
 TEST(DevLevelLoop, TheCommandLineLevelIsPlayedFromFreshCopiesWhileTheSceneLevelStaysHidden)
 {
-    const auto dataDir = Quillmont::Testing::FreshTempDir("dev-level-loop") / "data";
+    const Engine::Testing::TempFolder folder("pb-dev-level-loop");
+    const auto dataDir = folder / "data";
     StoreInt(dataDir, Tools::EPlayerPrefsKey::player_level_current, "SIMPLE", 7);
     Project::Game::LaunchOptions options = HeadlessOptions(dataDir, 60 * 120);
     options.devLevelPath = "Levels/Garden/Level_02";

@@ -5,6 +5,7 @@
 // (taps through scripted input, enemies killed through their health).
 
 #include "ProcessRun.h"
+#include "TempFolder.h"
 
 #include "app/shell/Application.h"
 #include "app/shell/LaunchOptions.h"

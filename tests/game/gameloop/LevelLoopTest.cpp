@@ -53,12 +53,8 @@ void WinLevel(GameScript& script, int levelIndex)
 
 class LevelLoopTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        _dataDir = Quillmont::Testing::FreshTempDir(std::string("gameloop-") + info->name()) / "data";
-    }
-    std::filesystem::path _dataDir;
+    Engine::Testing::TempFolder _folder{"pb-gameloop"};
+    std::filesystem::path _dataDir = _folder / "data";
 };
 
 TEST_F(LevelLoopTest, ATapStartsTheLevelItsStagesAreWonAndTheNextLevelLoadsAfterTheSave)

@@ -2,6 +2,7 @@
 
 #include "EngineFixture.h"
 #include "LogCapture.h"
+#include "TempFolder.h"
 
 #include "app/shell/GameTypes.h"
 #include "core/prefs/PlayerPrefsController.h"
@@ -22,7 +23,6 @@
 #include "game/levels/progress/GameProgressController.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -61,12 +61,7 @@ protected:
         store = std::make_unique<Engine::AssetStore>(std::filesystem::path(PB_TEST_DATA_DIR) / "levelscontroller",
             components, assetTypes);
 
-        std::string pattern = (std::filesystem::temp_directory_path() / "pb-levels-controller-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            ADD_FAILURE() << "mkdtemp failed";
-        }
-        _prefsDirectory = pattern;
-        prefs = std::make_unique<Engine::KeyValueStore>(_prefsDirectory);
+        prefs = std::make_unique<Engine::KeyValueStore>(_prefsDirectory.Path());
         Engine::KeyValueStore::SetCurrent(prefs.get());
     }
     ~LevelsControllerFixture() override
@@ -75,8 +70,6 @@ protected:
         progress.reset();
         Engine::KeyValueStore::SetCurrent(nullptr);
         prefs.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(_prefsDirectory, ignored);
     }
 
     /// Composes the controller over `configsPath` with `storedLevelIndex` as the saved next
@@ -195,7 +188,7 @@ private:
         });
     }
 
-    std::filesystem::path _prefsDirectory;
+    Engine::Testing::TempFolder _prefsDirectory{"pb-levels-controller"};
 };
 
 } // namespace Quillmont::PulpBlitz::Game::Testing

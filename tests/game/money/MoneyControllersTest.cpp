@@ -1,6 +1,8 @@
 #include "game/levels/money/LevelMoneyController.h"
 #include "game/levels/money/PlayerMoneyController.h"
 
+#include "TempFolder.h"
+
 #include "core/prefs/PlayerPrefsController.h"
 #include "engine/prefs/KeyValueStore.h"
 
@@ -24,31 +26,24 @@ class MoneyTest : public ::testing::Test {
 protected:
     MoneyTest()
     {
-        std::string pattern = (fs::temp_directory_path() / "pb-money-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            ADD_FAILURE() << "mkdtemp failed";
-        }
-        _directory = pattern;
         Reopen();
     }
     ~MoneyTest() override
     {
         KeyValueStore::SetCurrent(nullptr);
         _store.reset();
-        std::error_code ignored;
-        fs::remove_all(_directory, ignored);
     }
     void Reopen()
     {
         KeyValueStore::SetCurrent(nullptr);
         _store.reset();
-        _store = std::make_unique<KeyValueStore>(_directory);
+        _store = std::make_unique<KeyValueStore>(_directory.Path());
         KeyValueStore::SetCurrent(_store.get());
     }
     static int Stored() { return Tools::PlayerPrefsController::GetInt(Tools::EPlayerPrefsKey::player_money, -1); }
 
 private:
-    fs::path _directory;
+    Engine::Testing::TempFolder _directory{"pb-money"};
     std::unique_ptr<KeyValueStore> _store;
 };
 

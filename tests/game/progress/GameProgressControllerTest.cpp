@@ -1,6 +1,7 @@
 #include "game/levels/progress/GameProgressController.h"
 
 #include "LogCapture.h"
+#include "TempFolder.h"
 
 #include "core/prefs/PlayerPrefsController.h"
 #include "engine/prefs/KeyValueStore.h"
@@ -74,12 +75,7 @@ class GameProgressControllerTest : public ::testing::Test {
 protected:
     GameProgressControllerTest()
     {
-        std::string pattern = (fs::temp_directory_path() / "pb-game-progress-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            ADD_FAILURE() << "mkdtemp failed";
-        }
-        _directory = pattern;
-        _store = std::make_unique<KeyValueStore>(_directory);
+        _store = std::make_unique<KeyValueStore>(_directory.Path());
         KeyValueStore::SetCurrent(_store.get());
         _progress = std::make_unique<GameProgressController>();
     }
@@ -87,19 +83,17 @@ protected:
     {
         _progress.reset();
         _store.reset();
-        std::error_code ignored;
-        fs::remove_all(_directory, ignored);
     }
 
     GameProgressController& Progress() { return *_progress; }
     KeyValueStore& Store() { return *_store; }
-    const fs::path& Directory() const { return _directory; }
+    const fs::path& Directory() const { return _directory.Path(); }
 
     void NextStart()
     {
         _progress.reset();
         _store.reset();
-        _store = std::make_unique<KeyValueStore>(_directory);
+        _store = std::make_unique<KeyValueStore>(_directory.Path());
         KeyValueStore::SetCurrent(_store.get());
         _progress = std::make_unique<GameProgressController>();
     }
@@ -122,7 +116,7 @@ protected:
     }
 
 private:
-    fs::path _directory;
+    Engine::Testing::TempFolder _directory{"pb-game-progress"};
     std::unique_ptr<KeyValueStore> _store;
     std::unique_ptr<GameProgressController> _progress;
 };

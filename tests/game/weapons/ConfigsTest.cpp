@@ -1,3 +1,4 @@
+#include "TempFolder.h"
 #include "WeaponsFixture.h"
 
 #include "engine/prefs/KeyValueStore.h"
@@ -94,10 +95,8 @@ TEST_F(ConfigsTest, SkinCataloguesKeepTheirAuthoredOrder)
 
 TEST_F(ConfigsTest, TheChosenSkinIsTheDefaultUntilOneIsSavedAndChoosingRaisesOnceAfterSaving)
 {
-    const std::filesystem::path directory = std::filesystem::temp_directory_path() / "pb_weapons_skins_prefs";
-    std::filesystem::remove_all(directory);
-    std::filesystem::create_directories(directory);
-    Engine::KeyValueStore prefs(directory);
+    const Engine::Testing::TempFolder directory("pb_weapons_skins_prefs");
+    Engine::KeyValueStore prefs(directory.Path());
     Engine::KeyValueStore::SetCurrent(&prefs);
     PlayerWeaponsSkinsDataController data;
 
@@ -115,7 +114,6 @@ TEST_F(ConfigsTest, TheChosenSkinIsTheDefaultUntilOneIsSavedAndChoosingRaisesOnc
     EXPECT_EQ(data.GetSelectedSkin(EWeaponId::FIREBALL), EWeaponSkinId::FIREBALL_DEFAULT) << "per weapon";
 
     Engine::KeyValueStore::SetCurrent(nullptr);
-    std::filesystem::remove_all(directory);
 }
 
 } // namespace

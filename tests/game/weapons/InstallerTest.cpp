@@ -1,4 +1,5 @@
 #include "GameContentFixture.h"
+#include "TempFolder.h"
 
 #include "engine/asset/Archive.h"
 #include "engine/di/CompositionError.h"
@@ -28,7 +29,6 @@ class WeaponsInstallerTest : public GameContentFixture {
 protected:
     WeaponsInstallerTest()
         : GameContentFixture("pb_weapons_installer_tests")
-        , _prefsDirectory(std::filesystem::temp_directory_path() / "pb_weapons_installer_prefs")
     {
         RegisterWeaponsComponents(components);
         RegisterWeaponsAssetTypes(assetTypes);
@@ -41,9 +41,7 @@ protected:
         Write("Test/Player", R"({"type": "Template", "name": "Player", "layer": 8,
             "components": [{"type": "PlayerGunWeaponController", "itemsRoot": "WeaponRoot"}],
             "children": [{"name": "WeaponRoot", "position": [0, 1.5, 0], "layer": 8}]})");
-        std::filesystem::remove_all(_prefsDirectory);
-        std::filesystem::create_directories(_prefsDirectory);
-        _prefs = std::make_unique<Engine::KeyValueStore>(_prefsDirectory);
+        _prefs = std::make_unique<Engine::KeyValueStore>(_prefsDirectory.Path());
         Engine::KeyValueStore::SetCurrent(_prefs.get());
         _animation = std::make_unique<Engine::AnimationSystem>();
     }
@@ -53,7 +51,7 @@ protected:
         _animation.reset();
     }
 
-    std::filesystem::path _prefsDirectory;
+    Engine::Testing::TempFolder _prefsDirectory{"pb_weapons_installer_prefs"};
     std::unique_ptr<Engine::KeyValueStore> _prefs;
     std::unique_ptr<Engine::AnimationSystem> _animation;
 };

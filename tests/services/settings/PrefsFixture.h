@@ -1,10 +1,9 @@
 #pragma once
 
 #include "EngineFixture.h"
+#include "TempFolder.h"
 
 #include "engine/prefs/KeyValueStore.h"
-
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -18,10 +17,6 @@ class PrefsFixture : public Engine::Testing::EngineFixture {
 protected:
     PrefsFixture()
     {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        _directory = std::filesystem::temp_directory_path() / ("pb_settings_" + std::to_string(::getpid()))
-            / (std::string(info->test_suite_name()) + "_" + info->name());
-        std::filesystem::remove_all(_directory);
         _store = std::make_unique<Engine::KeyValueStore>(_directory);
         Engine::KeyValueStore::SetCurrent(_store.get());
     }
@@ -29,8 +24,6 @@ protected:
     {
         Engine::KeyValueStore::SetCurrent(nullptr);
         _store.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(_directory.parent_path(), ignored);
     }
 
     Engine::KeyValueStore& Store() { return *_store; }
@@ -40,7 +33,9 @@ protected:
     }
 
 private:
-    std::filesystem::path _directory;
+    Engine::Testing::TempFolder _folder{"pb_settings"};
+    /// Made by the store, as a first start of the game makes it.
+    std::filesystem::path _directory = _folder / "data";
     std::unique_ptr<Engine::KeyValueStore> _store;
 };
 

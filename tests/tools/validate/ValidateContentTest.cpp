@@ -1,6 +1,8 @@
 // The content validator run as the build runs it: small broken content folders, one mistake
 // each, must each give one line naming the file, the JSON pointer and the reason, and a
 // failing exit code; clean content passes with a one-line summary.
+#include "TempFolder.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -39,19 +41,6 @@ std::string ReadWhole(const std::filesystem::path& file)
 
 class ValidateContentTest : public ::testing::Test {
 protected:
-    ValidateContentTest()
-        : _dir(std::filesystem::temp_directory_path()
-              / ("pb_validate_tests_" + std::to_string(::getpid()) + "_"
-                  + ::testing::UnitTest::GetInstance()->current_test_info()->name()))
-    {
-        std::filesystem::remove_all(_dir);
-        std::filesystem::create_directories(_dir);
-    }
-    ~ValidateContentTest() override
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(_dir, ignored);
-    }
 
     /// A content folder: the clean base with the files of `cases` laid over it, in order.
     std::filesystem::path MakeContent(const std::vector<std::string>& cases)
@@ -85,7 +74,7 @@ protected:
     }
 
 private:
-    std::filesystem::path _dir;
+    Engine::Testing::TempFolder _dir{"pb_validate_tests"};
 };
 
 TEST_F(ValidateContentTest, CleanContentPassesWithAOneLineSummary)

@@ -2,6 +2,7 @@
 
 #include "EngineFixture.h"
 #include "LogCapture.h"
+#include "ScratchContentFolder.h"
 
 #include "app/shell/GameTypes.h"
 #include "engine/asset/AssetStore.h"
@@ -27,8 +28,6 @@
 #include "game/levels/game/IGameLevelRestarter.h"
 #include "ui/screens/level/IRewardedAdsController.h"
 #include "ui/screens/level/UIBaseLevelCompleteRewardsPanel.h"
-
-#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -297,10 +296,6 @@ protected:
         content.reset();
         _vibration.reset();
         _haptics.reset();
-        if (!_scratchRoot.empty()) {
-            std::error_code ignored;
-            std::filesystem::remove_all(_scratchRoot, ignored);
-        }
     }
 
     void EnableVibration()
@@ -355,17 +350,11 @@ protected:
     /// Writes a template into the scratch root, which `scratch` loads from.
     void WriteScratch(const std::string& path, const std::string& json)
     {
-        if (_scratchRoot.empty()) {
-            const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-            _scratchRoot = std::filesystem::temp_directory_path()
-                / ("pb_levelscreens_" + std::to_string(::getpid()) + "_" + info->name());
-            std::filesystem::remove_all(_scratchRoot);
-            std::filesystem::create_directories(_scratchRoot / "content");
-            scratch = std::make_unique<Engine::AssetStore>(_scratchRoot / "content", components, assetTypes);
+        if (!_scratch) {
+            _scratch.emplace("pb_levelscreens");
+            scratch = std::make_unique<Engine::AssetStore>(_scratch->Root(), components, assetTypes);
         }
-        const std::filesystem::path file = _scratchRoot / "content" / (path + ".json");
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file) << json;
+        _scratch->Write(path, json);
     }
 
     static Engine::SceneObject& Child(Engine::SceneObject& root, std::string_view path)
@@ -424,7 +413,7 @@ private:
     std::unique_ptr<VibrationController> _vibration;
     std::vector<std::shared_ptr<Engine::Template>> _templates;
     Engine::SceneObject* _levelsObject = nullptr;
-    std::filesystem::path _scratchRoot;
+    std::optional<Engine::Testing::ScratchContentFolder> _scratch;
 };
 
 } // namespace Quillmont::PulpBlitz::Game::Testing

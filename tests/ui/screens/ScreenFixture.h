@@ -2,6 +2,7 @@
 
 #include "EngineFixture.h"
 #include "LogCapture.h"
+#include "ScratchContentFolder.h"
 
 #include "app/shell/GameTypes.h"
 #include "engine/asset/AssetStore.h"
@@ -20,8 +21,6 @@
 #include "engine/ui/UiSystem.h"
 #include "services/settings/VibrationController.h"
 #include "ui/screens/framework/UIBaseScreen.h"
-
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -75,16 +74,10 @@ protected:
 
     ScreenFixture()
     {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        _base = std::filesystem::temp_directory_path()
-            / ("pb_screen_tests_" + std::to_string(::getpid()) + "_" + info->test_suite_name() + "_" + info->name());
-        std::filesystem::remove_all(_base);
-        std::filesystem::create_directories(_base);
-
         Project::Game::RegisterComponents(_components);
         Project::Game::RegisterAssetTypes(_assetTypes);
         _contentStore = std::make_unique<Engine::AssetStore>(PB_CONTENT_DIR, _components, _assetTypes, "content");
-        _testStore = std::make_unique<Engine::AssetStore>(_base, _components, _assetTypes, "test");
+        _testStore = std::make_unique<Engine::AssetStore>(_content.Root(), _components, _assetTypes, "test");
 
         _input = std::make_unique<Engine::Input>();
         _input->SetScreenSize(ScreenWidth, ScreenHeight);
@@ -108,15 +101,13 @@ protected:
         _input.reset();
         _testStore.reset();
         _contentStore.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(_base, ignored);
     }
 
     /// Instances the template `json` under the root canvas; content errors fail the test.
     Engine::SceneObject& Spawn(const std::string& json)
     {
         const std::string path = "Screen" + std::to_string(++_spawned);
-        std::ofstream(_base / (path + ".json")) << json;
+        _content.Write(path, json);
         return Instance(*_testStore, path);
     }
     /// Instances a template of the game's content under the root canvas.
@@ -182,7 +173,7 @@ private:
     Engine::TweenRunner _tweens;
     Engine::ComponentRegistry _components;
     Engine::AssetTypeRegistry _assetTypes;
-    std::filesystem::path _base;
+    Engine::Testing::ScratchContentFolder _content{"pb_screen_tests"};
     std::unique_ptr<Engine::AssetStore> _contentStore;
     std::unique_ptr<Engine::AssetStore> _testStore;
     std::vector<std::shared_ptr<Engine::Template>> _templates;

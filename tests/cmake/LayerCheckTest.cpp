@@ -1,4 +1,5 @@
 #include "ProcessRun.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,8 @@
 
 namespace Quillmont::Testing {
 namespace {
+
+using Engine::Testing::TempFolder;
 
 /// One source file of a scratch checkout and what the layer check must say about it.
 struct IncludeCase {
@@ -45,12 +48,12 @@ void PrintTo(const IncludeCase& c, std::ostream* os)
 /// Writes `files` (path, text) into a fresh scratch checkout and runs the layer check on it.
 ProcessResult CheckLayers(const std::string& name, const std::vector<std::pair<std::string, std::string>>& files)
 {
-    const std::filesystem::path root = FreshTempDir("layers-" + name);
+    const TempFolder root("pb-layers-" + name);
     for (const auto& [path, text] : files) {
         std::filesystem::create_directories((root / path).parent_path());
         std::ofstream(root / path) << text;
     }
-    return RunProgram(PB_CMAKE_COMMAND, {"-DPB_SOURCE_DIR=" + root.string(), "-P", PB_LAYER_CHECK_SCRIPT}, root / "out");
+    return RunProgram(PB_CMAKE_COMMAND, {"-DPB_SOURCE_DIR=" + root.Path().string(), "-P", PB_LAYER_CHECK_SCRIPT}, root / "out");
 }
 
 /// The path between the quotes or angle brackets of an include line.

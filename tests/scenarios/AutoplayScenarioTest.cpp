@@ -1,6 +1,7 @@
 // The autoplay bot playing the real game binary headless: ten levels won through its own taps,
 // the same summary again from the same seed, and the flags that steer it.
 #include "ProcessRun.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -10,6 +11,8 @@
 
 namespace Quillmont::Testing {
 namespace {
+
+using Engine::Testing::TempFolder;
 
 /// The summary line a headless run prints last on stdout, without its wall time (the only
 /// part that may differ between two runs of the same seed).
@@ -28,7 +31,7 @@ constexpr int TenLevelsSimulatedSeconds = 900;
 
 TEST(AutoplayScenario, TheBotWinsTenLevelsAndTheSameSeedPlaysTheSameRun)
 {
-    const auto dir = FreshTempDir("autoplay-ten");
+    const TempFolder dir("pb-autoplay-ten");
     const std::vector<std::string> arguments = {"--headless", "--autoplay", "--levels", "10", "--seed", "1", "--frames",
         std::to_string(TenLevelsSimulatedSeconds * 60)};
     nlohmann::json first;
@@ -53,7 +56,7 @@ TEST(AutoplayScenario, TwoRunsOfOneSeedAgreeFrameForFrame)
 {
     // Short of winning anything: the bot starts levels and throws; everything it and the game
     // do must repeat.
-    const auto dir = FreshTempDir("autoplay-repeat");
+    const TempFolder dir("pb-autoplay-repeat");
     std::vector<nlohmann::json> summaries;
     std::vector<std::string> logs;
     for (int runIndex = 0; runIndex < 2; ++runIndex) {
@@ -80,7 +83,7 @@ TEST(AutoplayScenario, TwoRunsOfOneSeedAgreeFrameForFrame)
 
 TEST(AutoplayScenario, LevelsWithoutTheBotEndsOnlyByFrames)
 {
-    const auto dir = FreshTempDir("levels-no-bot");
+    const TempFolder dir("pb-levels-no-bot");
     const ProcessResult run = RunGame({"--headless", "--levels", "1", "--frames", "240", "--data-dir", (dir / "data").string()}, dir);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const nlohmann::json summary = AutoplaySummary(run);
@@ -92,7 +95,7 @@ TEST(AutoplayScenario, LevelsWithoutTheBotEndsOnlyByFrames)
 
 TEST(AutoplayScenario, AWrongLevelCountPrintsTheUsageAndExitsTwo)
 {
-    const auto dir = FreshTempDir("levels-flag");
+    const TempFolder dir("pb-levels-flag");
     for (const std::string value : {"0", "-2", "ten", "1.5"}) {
         const ProcessResult run = RunGame({"--headless", "--autoplay", "--levels", value}, dir);
         EXPECT_EQ(run.exitCode, 2) << value;

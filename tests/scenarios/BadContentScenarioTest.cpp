@@ -1,5 +1,6 @@
 // Broken content must stop the game with one line naming the file and the field, never a crash.
 #include "ProcessRun.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,8 @@
 
 namespace Quillmont::Testing {
 namespace {
+
+using Engine::Testing::TempFolder;
 
 struct BrokenScene {
     const char* name;
@@ -38,7 +41,7 @@ TEST(BadContentScenario, BrokenGameSceneFailsWithOneLineNamingFileAndField)
         {"broken-json", R"({"type": "Scene", "objects": [)", "Game.json"},
     };
     for (const BrokenScene& c : cases) {
-        const auto dir = FreshTempDir(std::string("content-") + c.name);
+        const TempFolder dir(std::string("pb-content-") + c.name);
         const auto content = dir / "content";
         std::filesystem::copy(PB_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
         std::ofstream(content / "Scenes" / "Game.json", std::ios::trunc) << c.gameScene;

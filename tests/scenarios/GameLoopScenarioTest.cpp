@@ -2,6 +2,7 @@
 // level flag, and a broken level in a fixture content folder.
 #include "../game/gameloop/GameLoopFixture.h"
 #include "ProcessRun.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,8 @@
 
 namespace Quillmont::Testing {
 namespace {
+
+using Engine::Testing::TempFolder;
 
 namespace fs = std::filesystem;
 using PulpBlitz::Game::UILevelCompleteScreen;
@@ -41,7 +44,7 @@ int Count(const std::string& text, const std::string& needle)
 
 TEST(GameLoopScenario, ProgressWonInOneRunIsWhereTheNextTwoProcessesStart)
 {
-    const fs::path dir = FreshTempDir("progress-restart");
+    const TempFolder dir("pb-progress-restart");
     const fs::path data = dir / "data";
     {
         GameScript script;
@@ -55,7 +58,7 @@ TEST(GameLoopScenario, ProgressWonInOneRunIsWhereTheNextTwoProcessesStart)
                 return game.LevelReady() && game.LevelIndex() == level && game.IsClosed<UILevelInfoScreen>();
             }, [](GameProbe& game) { game.Tap(); });
             script.Then("complete", [](GameProbe& game) { return game.IsOpen<UILevelCompleteScreen>(); },
-                [](GameProbe& game) { game.TapButton("LevelCompleteScreen", "Screen/Panel/Buttons/ContinueButton"); });
+                [](GameProbe& game) { game.TapButton("LevelCompleteScreen", PulpBlitz::Game::LevelScreenButtons::CompleteContinue); });
         }
         script.Then("third level selected", [](GameProbe& game) { return game.LevelIndex() == 2; });
         const auto run = PulpBlitz::Game::Testing::PlayGame(PulpBlitz::Game::Testing::HeadlessOptions(data, 60 * 120), script);
@@ -74,7 +77,7 @@ TEST(GameLoopScenario, ProgressWonInOneRunIsWhereTheNextTwoProcessesStart)
 
 TEST(GameLoopScenario, TheDeveloperLevelFlagPlaysThatLevelInTheDeveloperScene)
 {
-    const fs::path dir = FreshTempDir("dev-level");
+    const TempFolder dir("pb-dev-level");
     for (const std::string path : {"Levels/Kitchen/Level_03", "Levels/Kitchen/Level_03.json"}) {
         const ProcessResult run = RunGame(With(BootArguments, {"--data-dir", (dir / "data").string(), "--dev-level", path}), dir);
         ASSERT_EQ(run.exitCode, 0) << path << "\n" << run.err;
@@ -87,7 +90,7 @@ TEST(GameLoopScenario, TheDeveloperLevelFlagPlaysThatLevelInTheDeveloperScene)
 
 TEST(GameLoopScenario, TheDeveloperLevelFlagRefusesPathsOutsideTheContentOrWithoutAFile)
 {
-    const fs::path dir = FreshTempDir("dev-level-refused");
+    const TempFolder dir("pb-dev-level-refused");
     const struct {
         std::string path;
         std::string reason;
@@ -109,7 +112,7 @@ TEST(GameLoopScenario, TheDeveloperLevelFlagRefusesPathsOutsideTheContentOrWitho
 
 TEST(GameLoopScenario, ABrokenLevelInAFixtureContentFolderIsNamedAndTheNextLevelPlays)
 {
-    const fs::path dir = FreshTempDir("content-broken-level");
+    const TempFolder dir("pb-content-broken-level");
     const fs::path content = dir / "content";
     fs::copy(PB_CONTENT_DIR, content, fs::copy_options::recursive);
     std::ofstream(content / "Levels" / "Garden" / "Level_01.json", std::ios::trunc) << "{ not json";

@@ -1,6 +1,7 @@
 // The sound and vibration switches across restarts of the real game, read from its log and its
 // preference file.
 #include "ProcessRun.h"
+#include "TempFolder.h"
 
 #include "engine/prefs/KeyValueStore.h"
 
@@ -11,6 +12,8 @@
 
 namespace Quillmont::Testing {
 namespace {
+
+using Engine::Testing::TempFolder;
 
 /// The text after the last occurrence of `marker` up to the end of its line, or "" when absent.
 std::string LastValueAfter(const std::string& log, const std::string& marker)
@@ -39,7 +42,7 @@ void ExpectBothControllersCameUp(const ProcessResult& run, const std::string& va
 
 TEST(SettingsScenario, BothSwitchesSwitchedOffSurviveARestart)
 {
-    const auto dir = FreshTempDir("settings-off");
+    const TempFolder dir("pb-settings-off");
     {
         // What the top bar's toggles leave behind once a player switched both off.
         Engine::KeyValueStore prefs(dir / "data");
@@ -59,7 +62,7 @@ TEST(SettingsScenario, BothSwitchesSwitchedOffSurviveARestart)
 
 TEST(SettingsScenario, AFreshInstallStartsWithBothOnAndStoresNoSwitch)
 {
-    const auto dir = FreshTempDir("settings-fresh");
+    const TempFolder dir("pb-settings-fresh");
     for (int run = 0; run < 2; ++run) {
         const ProcessResult result = Boot(dir);
         ASSERT_EQ(result.exitCode, 0) << result.err;

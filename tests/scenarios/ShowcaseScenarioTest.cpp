@@ -1,5 +1,6 @@
 // `--showcase` opens the rendering and UI showcase straight after the application context.
 #include "ProcessRun.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -12,9 +13,11 @@
 namespace Quillmont::Testing {
 namespace {
 
+using Engine::Testing::TempFolder;
+
 TEST(ShowcaseScenario, HeadlessShowcaseRunsItsFramesWithoutTheGameFlow)
 {
-    const auto dir = FreshTempDir("showcase");
+    const TempFolder dir("pb-showcase");
     const ProcessResult run
         = RunGame({"--headless", "--showcase", "--frames", "60", "--data-dir", (dir / "data").string(), "--log-level", "debug"}, dir);
     ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -74,7 +77,7 @@ TEST(ShowcaseScenario, WindowedShowcaseWritesItsScreenshotAndQuits)
     // game itself are covered by the headless runs.
     const ScopedEnvironment driver("SDL_VIDEODRIVER", "offscreen");
     const ScopedEnvironment sanitizer("ASAN_OPTIONS", "detect_leaks=0");
-    const auto dir = FreshTempDir("showcase-shot");
+    const TempFolder dir("pb-showcase-shot");
     const auto shot = dir / "showcase.png";
     const ProcessResult run = RunGame(
         {"--showcase", "--screenshot", shot.string(), "--at", "0.5", "--frames", "3000", "--data-dir", (dir / "data").string(),

@@ -1,5 +1,6 @@
 // Boots the real game headless and checks what a person reading its log would see.
 #include "ProcessRun.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -15,6 +16,8 @@
 namespace Quillmont::Testing {
 namespace {
 
+using Engine::Testing::TempFolder;
+
 std::vector<float> ProgressValues(const std::string& log)
 {
     std::vector<float> values;
@@ -27,7 +30,7 @@ std::vector<float> ProgressValues(const std::string& log)
 
 TEST(StartupScenario, HeadlessRunPassesTheThreeScenesInOrderAndReportsProgressToOne)
 {
-    const auto dir = FreshTempDir("startup");
+    const TempFolder dir("pb-startup");
     const ProcessResult run = RunGame({"--headless", "--frames", "300", "--data-dir", (dir / "data").string(), "--log-level", "debug"}, dir);
     ASSERT_EQ(run.exitCode, 0) << run.err;
 
@@ -58,7 +61,7 @@ TEST(StartupScenario, HeadlessRunPassesTheThreeScenesInOrderAndReportsProgressTo
 
 TEST(StartupScenario, ByDefaultTheConsoleShowsWarningsAndTheSummaryWhileTheLogFileKeepsEveryLine)
 {
-    const auto dir = FreshTempDir("quiet-console");
+    const TempFolder dir("pb-quiet-console");
     const auto data = dir / "data";
     const ProcessResult run = RunGame({"--headless", "--frames", "60", "--data-dir", data.string()}, dir);
     ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -73,7 +76,7 @@ TEST(StartupScenario, ByDefaultTheConsoleShowsWarningsAndTheSummaryWhileTheLogFi
 
 TEST(StartupScenario, ALogFileThatCannotBeWrittenIsNamedOnTheConsoleAndTheGamePlaysOn)
 {
-    const auto dir = FreshTempDir("log-file-blocked");
+    const TempFolder dir("pb-log-file-blocked");
     const auto data = dir / "data";
     std::filesystem::create_directories(data);
     std::ofstream(data / "logs") << "a file where the log folder would be";
@@ -98,7 +101,7 @@ TEST(StartupScenario, ASigtermDuringStartUpStillEndsTheRunCleanlyWithItsSummary)
     };
     constexpr int FrameLimit = 1000000;
     for (const Case& c : cases) {
-        const auto dir = FreshTempDir(std::string("sigterm-") + c.name);
+        const TempFolder dir(std::string("pb-sigterm-") + c.name);
         const auto data = dir / "data";
         const RunningGame game = StartGame(
             {"--headless", "--autoplay", "--frames", std::to_string(FrameLimit), "--data-dir", data.string()}, dir);
@@ -121,7 +124,7 @@ TEST(StartupScenario, ASigtermDuringStartUpStillEndsTheRunCleanlyWithItsSummary)
 
 TEST(StartupScenario, WrongFlagsPrintTheUsageAndExitTwo)
 {
-    const auto dir = FreshTempDir("flags");
+    const TempFolder dir("pb-flags");
     const std::vector<std::vector<std::string>> cases = {
         {"--no-such-flag"},
         {"--frames", "many"},

@@ -114,13 +114,4 @@ inline ProcessResult FinishGame(const RunningGame& game)
     return result;
 }
 
-/// A fresh, empty folder under the system's temporary directory for this test.
-inline std::filesystem::path FreshTempDir(const std::string& name)
-{
-    const auto dir = std::filesystem::temp_directory_path() / ("pulpblitz-test-" + name + "-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
-}
-
 } // namespace Quillmont::Testing

@@ -31,6 +31,8 @@ public:
     TempFolder& operator=(const TempFolder&) = delete;
 
     [[nodiscard]] const std::filesystem::path& Path() const { return _path; }
+    /// The folder stands for its path wherever one is wanted.
+    operator const std::filesystem::path&() const { return _path; }
     /// A path inside the folder.
     [[nodiscard]] std::filesystem::path operator/(const std::filesystem::path& relative) const { return _path / relative; }
 

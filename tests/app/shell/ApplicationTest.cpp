@@ -1,5 +1,6 @@
 // The application run in-process, as benchmarks and tests host it: stdout stays theirs.
-#include "ProcessRun.h"
+#include "TempFolder.h"
+
 #include "app/shell/Application.h"
 #include "app/shell/RunSummary.h"
 
@@ -24,7 +25,8 @@ LaunchOptions HeadlessOptions(const std::filesystem::path& dir)
 
 TEST(Application, AHeadlessRunInProcessPrintsNothingOnStdoutAndHandsItsSummaryBack)
 {
-    Application application(HeadlessOptions(Quillmont::Testing::FreshTempDir("application-stdout")));
+    const Engine::Testing::TempFolder dir("pb-application-stdout");
+    Application application(HeadlessOptions(dir));
     ::testing::internal::CaptureStdout();
     const int exitCode = application.Run();
     const std::string printed = ::testing::internal::GetCapturedStdout();
@@ -36,7 +38,7 @@ TEST(Application, AHeadlessRunInProcessPrintsNothingOnStdoutAndHandsItsSummaryBa
 
 TEST(Application, ARunThatCannotStartSaysWhyWithoutPromisingToGoOnAndHasNoSummary)
 {
-    const std::filesystem::path dir = Quillmont::Testing::FreshTempDir("application-no-start");
+    const Engine::Testing::TempFolder dir("pb-application-no-start");
     std::filesystem::create_directories(dir / "empty-content");
     LaunchOptions options = HeadlessOptions(dir);
     options.contentDirectory = (dir / "empty-content").string();

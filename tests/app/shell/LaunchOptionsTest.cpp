@@ -2,6 +2,7 @@
 // with exit code 2, one line naming the flag, the value and what it must be, and the usage.
 #include "CommandLineParse.h"
 #include "ProcessRun.h"
+#include "TempFolder.h"
 #include "app/shell/LaunchOptions.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +26,7 @@ std::string Quoted(const std::vector<std::string>& arguments)
 
 TEST(LaunchOptions, MalformedAndOutOfRangeValuesAreRefusedNamingTheFlagAndWhatItMustBe)
 {
-    const std::filesystem::path dir = Quillmont::Testing::FreshTempDir("launch-options");
+    const Engine::Testing::TempFolder dir("pb-launch-options");
     const std::string emptyFolder = (dir / "empty").string();
     std::filesystem::create_directories(emptyFolder);
     const std::string missingFolder = (dir / "missing").string();

@@ -2,6 +2,7 @@
 // run with a bounded number of earlier ones kept.
 #include "PlatformLogFixture.h"
 #include "ProcessRun.h"
+#include "TempFolder.h"
 
 #include "engine/log/PlatformLog.h"
 
@@ -19,14 +20,13 @@ namespace Quillmont::Engine {
 namespace {
 
 namespace fs = std::filesystem;
-using Quillmont::Testing::FreshTempDir;
 using Quillmont::Testing::ReadWhole;
 
 class PlatformLogFileTest : public Testing::PlatformLogFixture {
 protected:
     ~PlatformLogFileTest() override { PlatformLog::CloseFile(); }
 
-    const fs::path dir = FreshTempDir("platform-log-file");
+    const Testing::TempFolder dir{"pb-platform-log-file"};
     const fs::path file = dir / "logs" / "game.log";
 };
 

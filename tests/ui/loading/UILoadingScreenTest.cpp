@@ -79,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(Displays, UILoadingScreenTest, ::testing::ValuesIn(Disp
 
 TEST(LoadingSceneTest, ItsSliderFollowsTheGameScenesLoadUpToTheLastFrameShown)
 {
-    const auto dataDir = Quillmont::Testing::FreshTempDir("loading-scene") / "data";
+    const Engine::Testing::TempFolder folder("pb-loading-scene");
+    const auto dataDir = folder / "data";
     std::vector<float> shown;
     Testing::GameScript script;
     script.Always([&](Testing::GameProbe& game) {

@@ -48,7 +48,7 @@ TEST(GameScreensRender, LevelScreenLevelUnderTheLocationsFogAndTheResultScreensA
     });
     script.Then("complete screen", [](GameProbe& game) { return game.IsOpen<UILevelCompleteScreen>(); }, [](GameProbe& game) {
         ExpectTitleText(CaptureGameFrame(), RectOf(game, "LevelCompleteScreen", "Screen/Panel/Card/Title"), "complete screen");
-        EXPECT_TRUE(game.TapButton("LevelCompleteScreen", "Screen/Panel/Buttons/ContinueButton"));
+        EXPECT_TRUE(game.TapButton("LevelCompleteScreen", PulpBlitz::Game::LevelScreenButtons::CompleteContinue));
     });
     script.Then("next level", [](GameProbe& game) {
         return game.LevelReady() && game.IsClosed<UILevelInfoScreen>() && game.LevelIndex() == 1;

@@ -1,6 +1,7 @@
 // The showcase scene from the game's content, drawn in a real GL context at the game's
 // default window size, checked by its pixels.
 #include "GlRenderFixture.h"
+#include "PointerTaps.h"
 
 #include "../app/showcase/ShowcaseLoader.h"
 
@@ -91,10 +92,7 @@ protected:
     /// Presses and lets go at `fraction` of the rect of the node at `path`.
     void Tap(std::string_view path, Vec2 fraction)
     {
-        const Rect rect = Object(path).GetComponent<RectTransform>()->PixelRect();
-        const Vec2 pixel = rect.Min() + rect.Size() * fraction;
-        _input->FeedPointerDown(pixel);
-        _input->FeedPointerUp(pixel);
+        Testing::FeedTap(*_input, Testing::PixelOn(Object(path), fraction));
         RunFrames(1);
     }
 

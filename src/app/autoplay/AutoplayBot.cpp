@@ -22,6 +22,7 @@
 #include "game/levels/items/ILevelItem.h"
 #include "game/levels/stages/ILevelStageItem.h"
 #include "ui/screens/framework/EScreenState.h"
+#include "ui/screens/level/LevelScreenButtons.h"
 #include "ui/screens/level/UILevelCompleteScreen.h"
 #include "ui/screens/level/UILevelFailedScreen.h"
 
@@ -29,11 +30,7 @@ namespace Quillmont::Project::Game {
 
 namespace {
 
-constexpr std::string_view FailedContinuePanel = "Screen/Panel/Card/ContinuePanel";
-constexpr std::string_view FailedContinueButton = "Screen/Panel/Card/ContinuePanel/ContinueButton";
-constexpr std::string_view FailedDeclineButton = "Screen/Panel/Card/ContinuePanel/DeclineButton";
-constexpr std::string_view FailedRestartButton = "Screen/Panel/Card/RestartPanel/RestartButton";
-constexpr std::string_view CompleteContinueButton = "Screen/Panel/Buttons/ContinueButton";
+namespace Buttons = PulpBlitz::Game::LevelScreenButtons;
 
 template <class T>
 void RefindIfGone(Engine::World& world, Engine::Ref<T>& cache)
@@ -161,7 +158,7 @@ bool AutoplayBot::HandleScreens(double now)
     if (PulpBlitz::Game::UILevelCompleteScreen* complete = _completeScreen.Get();
         complete != nullptr && complete->ScreenState() == EScreenState::OPEN) {
         _aim.reset();
-        Press(complete->Owner(), CompleteContinueButton, now);
+        Press(complete->Owner(), Buttons::CompleteContinue, now);
         return true;
     }
     _press.reset();
@@ -171,21 +168,21 @@ bool AutoplayBot::HandleScreens(double now)
 bool AutoplayBot::HandleFailedScreen(PulpBlitz::Game::UILevelFailedScreen& screen, double now)
 {
     Engine::SceneObject& root = screen.Owner();
-    const Engine::SceneObject* continuePanel = root.Find(FailedContinuePanel);
+    const Engine::SceneObject* continuePanel = root.Find(Buttons::FailedContinuePanel);
     if (continuePanel != nullptr && continuePanel->ActiveInHierarchy()) {
         if (!_continuePressedAt) {
-            if (Press(root, FailedContinueButton, now) && !_press) {
+            if (Press(root, Buttons::FailedContinue, now) && !_press) {
                 _continuePressedAt = now;
             }
             return true;
         }
         // Offered but it did not start (no ad after all): the buttons come back; decline.
         if (now - *_continuePressedAt >= ContinueGiveUpSeconds) {
-            return Press(root, FailedDeclineButton, now);
+            return Press(root, Buttons::FailedDecline, now);
         }
         return true;
     }
-    return Press(root, FailedRestartButton, now);
+    return Press(root, Buttons::FailedRestart, now);
 }
 
 bool AutoplayBot::Press(Engine::SceneObject& root, std::string_view path, double now)

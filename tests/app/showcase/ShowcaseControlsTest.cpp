@@ -2,6 +2,7 @@
 #include "ShowcaseLoader.h"
 
 #include "EngineFixture.h"
+#include "PointerTaps.h"
 #include "app/showcase/ShowcaseClickCounter.h"
 #include "app/showcase/ShowcaseFogSlider.h"
 #include "engine/input/Input.h"
@@ -54,13 +55,10 @@ protected:
     Vec2 PointOn(std::string_view path, Vec2 fraction)
     {
         SceneObject* object = ShowcaseLoader::Find(GetWorld(), path);
-        const RectTransform* rect = object != nullptr ? object->GetComponent<RectTransform>() : nullptr;
-        if (rect == nullptr) {
-            throw std::runtime_error("no rect at " + std::string(path));
+        if (object == nullptr) {
+            throw std::runtime_error("no node at " + std::string(path));
         }
-        const Rect pixels = rect->PixelRect();
-        const Vec2 pixel = pixels.Min() + pixels.Size() * fraction;
-        return {pixel.x / ScreenWidth, pixel.y / ScreenHeight};
+        return Engine::Testing::ViewportPointOn(*object, _input, fraction);
     }
 
     /// Runs frames until the scripted gestures are done, plus one.

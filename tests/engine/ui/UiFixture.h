@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EngineFixture.h"
+#include "PointerTaps.h"
 
 #include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
@@ -100,8 +101,7 @@ protected:
     /// Press and release at `pixel` within the next frame.
     void Tap(Vec2 pixel)
     {
-        _input->FeedPointerDown(pixel);
-        _input->FeedPointerUp(pixel);
+        FeedTap(*_input, pixel);
         RunFrames(1);
     }
 

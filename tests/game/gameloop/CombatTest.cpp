@@ -210,7 +210,7 @@ TEST_F(CombatTest, EnemiesReachAnIdlePlayerAndTheirStrikeFailsTheLevel)
     script.Then("the failure is offered a restart", [](GameProbe& game) { return game.IsOpen<UILevelFailedScreen>(); },
         [](GameProbe& game) {
             EXPECT_EQ(game.Player()->GetHealth(), 0.0f);
-            EXPECT_TRUE(game.TapButton("LevelFailedScreen", "Screen/Panel/Card/RestartPanel/RestartButton"));
+            EXPECT_TRUE(game.TapButton("LevelFailedScreen", LevelScreenButtons::FailedRestart));
         });
     script.Then("the level is played again from the start", [](GameProbe& game) {
         return game.LevelReady() && game.Player()->IsAlive() && game.Stage()->GetId() == 0;
@@ -278,7 +278,7 @@ TEST_F(CombatTest, AKnifeThatOutlivesItsTargetIsPooledAndStuckKnivesGoWithTheirL
         });
     }, [](GameProbe& game) { game.KillPlayer(); });
     script.Then("failed", [](GameProbe& game) { return game.IsOpen<UILevelFailedScreen>(); }, [](GameProbe& game) {
-        EXPECT_TRUE(game.TapButton("LevelFailedScreen", "Screen/Panel/Card/RestartPanel/RestartButton"));
+        EXPECT_TRUE(game.TapButton("LevelFailedScreen", LevelScreenButtons::FailedRestart));
     });
     StartLevel(script);
     script.Then("the new level's enemies are hit as before", [](GameProbe& game) {

@@ -13,8 +13,7 @@ namespace {
 
 constexpr std::int64_t ContinuationFrameBudget = 60 * 120;
 
-const char* const FailedContinueButton = "Screen/Panel/Card/ContinuePanel/ContinueButton";
-const char* const DeclineButton = "Screen/Panel/Card/ContinuePanel/DeclineButton";
+namespace Buttons = LevelScreenButtons;
 
 /// A rewarded ad that is always ready and always watched to the end. The game has no ads
 /// controller yet; the failed screen takes this one through its public injection method.
@@ -76,7 +75,7 @@ TEST_F(ContinuationTest, AWatchedAdRevivesThePlayerOnceAndTheNextDeathFailsTheLe
         EXPECT_FLOAT_EQ(game.TimeScale(), 0.0f) << "game time stands still while the offer is open";
         EXPECT_FALSE(game.Player()->IsActive());
         EXPECT_FALSE(game.Stage()->IsFailed());
-        EXPECT_TRUE(game.TapButton("LevelFailedScreen", FailedContinueButton));
+        EXPECT_TRUE(game.TapButton("LevelFailedScreen", Buttons::FailedContinue));
     });
     script.Then("continued", [](GameProbe& game) { return game.Game()->GetUsingRebornsCount() == 1; }, [&](GameProbe& game) {
         EXPECT_EQ(_ads.shows, 1);
@@ -116,7 +115,7 @@ TEST_F(ContinuationTest, GameTimeRunsAgainOnlyOnceEveryStopIsReleased)
     });
     script.Then("offer shown", [](GameProbe& game) { return game.IsOpen<UILevelFailedScreen>(); }, [](GameProbe& game) {
         EXPECT_EQ(TimeScale().GetStopCount(), 2);
-        EXPECT_TRUE(game.TapButton("LevelFailedScreen", DeclineButton));
+        EXPECT_TRUE(game.TapButton("LevelFailedScreen", Buttons::FailedDecline));
     });
     script.Then("declined", [](GameProbe& game) { return game.Level() != nullptr && game.Level()->IsFailed(); },
         [](GameProbe& game) {

@@ -38,7 +38,7 @@ TEST(DevLevelLoop, TheCommandLineLevelIsPlayedFromFreshCopiesWhileTheSceneLevelS
         game.Tap();
     });
     script.Then("complete screen", [](GameProbe& game) { return game.IsOpen<UILevelCompleteScreen>(); },
-        [](GameProbe& game) { EXPECT_TRUE(game.TapButton("LevelCompleteScreen", "Screen/Panel/Buttons/ContinueButton")); });
+        [](GameProbe& game) { EXPECT_TRUE(game.TapButton("LevelCompleteScreen", LevelScreenButtons::CompleteContinue)); });
     script.Then("next copy ready", [&](GameProbe& game) {
         return game.LevelReady() && !first.IsValid() && game.IsClosed<UILevelInfoScreen>();
     }, [](GameProbe& game) {

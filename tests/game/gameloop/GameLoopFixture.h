@@ -4,6 +4,7 @@
 // and a script of steps, checked at the end of every frame, acts on what a player would see
 // (taps through scripted input, enemies killed through their health).
 
+#include "PointerTaps.h"
 #include "ProcessRun.h"
 #include "TempFolder.h"
 
@@ -30,6 +31,7 @@
 #include "game/levels/items/ILevelItem.h"
 #include "game/levels/stages/ILevelStageItem.h"
 #include "ui/screens/framework/UIMessagePopupScreen.h"
+#include "ui/screens/level/LevelScreenButtons.h"
 #include "ui/screens/level/UILevelCompleteScreen.h"
 #include "ui/screens/level/UILevelFailedScreen.h"
 #include "ui/screens/level/UILevelInfoScreen.h"
@@ -41,6 +43,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -150,21 +153,19 @@ public:
     }
     /// A tap on the middle of the button at `path` (from a scene root, as content references
     /// write it); false when there is no such button on screen.
-    bool TapButton(const std::string& root, const std::string& path)
+    bool TapButton(const std::string& root, std::string_view path)
     {
         Engine::SceneObject* object = FindObject(root, path);
         auto* rect = object != nullptr ? object->GetComponent<Engine::RectTransform>() : nullptr;
         if (rect == nullptr || !object->ActiveInHierarchy() || !Engine::Input::HasCurrent()) {
             return false;
         }
-        const Engine::Input& input = Engine::Input::Current();
-        const Engine::Vec2 centre = rect->PixelRect().Center();
-        Tap({centre.x / static_cast<float>(input.ScreenWidth()), centre.y / static_cast<float>(input.ScreenHeight())});
+        Tap(Engine::Testing::ViewportPointOn(*object, Engine::Input::Current()));
         return true;
     }
     [[nodiscard]] bool InputIdle() const { return _input == nullptr || _input->IsIdle(); }
 
-    [[nodiscard]] Engine::SceneObject* FindObject(const std::string& root, const std::string& path) const
+    [[nodiscard]] Engine::SceneObject* FindObject(const std::string& root, std::string_view path) const
     {
         Engine::SceneObject* found = nullptr;
         GetWorld().VisitActiveObjects([&](Engine::SceneObject& object) {

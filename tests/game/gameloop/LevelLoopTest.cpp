@@ -15,8 +15,7 @@ namespace {
 
 constexpr std::int64_t LoopFrameBudget = 60 * 180;
 
-const char* const CompleteContinueButton = "Screen/Panel/Buttons/ContinueButton";
-const char* const FailedRestartButton = "Screen/Panel/Card/RestartPanel/RestartButton";
+namespace Buttons = LevelScreenButtons;
 
 /// Kills the current stage's enemies whenever the player stands in a live stage with some left.
 GameScript::Action KillEnemiesOnArrival()
@@ -48,7 +47,7 @@ void WinLevel(GameScript& script, int levelIndex)
     StartLevel(script, levelIndex);
     script.Then("level " + std::to_string(levelIndex) + " complete screen",
         [](GameProbe& game) { return game.IsOpen<UILevelCompleteScreen>(); },
-        [](GameProbe& game) { EXPECT_TRUE(game.TapButton("LevelCompleteScreen", CompleteContinueButton)); });
+        [](GameProbe& game) { EXPECT_TRUE(game.TapButton("LevelCompleteScreen", Buttons::CompleteContinue)); });
 }
 
 class LevelLoopTest : public ::testing::Test {
@@ -89,7 +88,7 @@ TEST_F(LevelLoopTest, ATapStartsTheLevelItsStagesAreWonAndTheNextLevelLoadsAfter
             EXPECT_EQ(game.LevelIndex(), 1) << "the index moved on with the save";
         });
     script.Then("complete screen open", [](GameProbe& game) { return game.IsOpen<UILevelCompleteScreen>(); },
-        [](GameProbe& game) { EXPECT_TRUE(game.TapButton("LevelCompleteScreen", CompleteContinueButton)); });
+        [](GameProbe& game) { EXPECT_TRUE(game.TapButton("LevelCompleteScreen", Buttons::CompleteContinue)); });
     script.Then("next level ready", [&](GameProbe& game) {
         return game.LevelReady() && !first.IsValid() && game.IsClosed<UILevelInfoScreen>();
     }, [](GameProbe& game) {
@@ -120,11 +119,11 @@ TEST_F(LevelLoopTest, ADeathWithTheContinuationDeclinedFailsTheLevelAndTheRestar
         EXPECT_EQ(game.Level()->FailedReason(), EGameFailedReason::PLAYER_DIED);
         EXPECT_FALSE(game.Game()->IsStopTimeScale());
         EXPECT_FLOAT_EQ(game.TimeScale(), 1.0f) << "game time runs again once the offer is answered";
-        Engine::SceneObject* restartPanel = game.FindObject("LevelFailedScreen", "Screen/Panel/Card/RestartPanel");
-        Engine::SceneObject* continuePanel = game.FindObject("LevelFailedScreen", "Screen/Panel/Card/ContinuePanel");
+        Engine::SceneObject* restartPanel = game.FindObject("LevelFailedScreen", Buttons::FailedRestartPanel);
+        Engine::SceneObject* continuePanel = game.FindObject("LevelFailedScreen", Buttons::FailedContinuePanel);
         EXPECT_TRUE(restartPanel != nullptr && restartPanel->ActiveInHierarchy());
         EXPECT_TRUE(continuePanel == nullptr || !continuePanel->ActiveInHierarchy());
-        EXPECT_TRUE(game.TapButton("LevelFailedScreen", FailedRestartButton));
+        EXPECT_TRUE(game.TapButton("LevelFailedScreen", Buttons::FailedRestart));
     });
     script.Then("restarted level ready", [&](GameProbe& game) {
         return game.LevelReady() && !failed.IsValid() && game.IsClosed<UILevelInfoScreen>()

@@ -2,6 +2,7 @@
 
 #include "EngineFixture.h"
 #include "LogCapture.h"
+#include "PointerTaps.h"
 #include "ScratchContentFolder.h"
 
 #include "app/shell/GameTypes.h"
@@ -377,9 +378,7 @@ protected:
     /// A finger press and release on the middle of `object`'s rectangle, then one frame.
     void Tap(Engine::SceneObject& object)
     {
-        const Engine::Vec2 centre = object.GetComponent<Engine::RectTransform>()->PixelRect().Center();
-        _input->FeedPointerDown(centre);
-        _input->FeedPointerUp(centre);
+        Engine::Testing::FeedTap(*_input, Engine::Testing::PixelOn(object));
         RunFrames(1);
     }
     void RunSeconds(float seconds) { RunFrames(static_cast<int>(std::ceil(seconds * FrameRate))); }

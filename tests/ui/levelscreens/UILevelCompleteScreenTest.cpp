@@ -1,5 +1,6 @@
 #include "LevelScreensFixture.h"
 
+#include "ui/screens/level/LevelScreenButtons.h"
 #include "ui/screens/level/UILevelCompleteScreen.h"
 
 #include <set>
@@ -17,7 +18,7 @@ protected:
         RunFrames(1); // Start attaches the continue button
     }
 
-    Engine::Button& ContinueButton() { return ButtonAt(root, "Screen/Panel/Buttons/ContinueButton"); }
+    Engine::Button& ContinueButton() { return ButtonAt(root, LevelScreenButtons::CompleteContinue); }
     Engine::Text& Count() { return TextAt(root, "Screen/Panel/Card/Result/Count"); }
     UIBaseScreen& Buttons() { return *Child(root, "Screen/Panel/Buttons").GetComponent<UIBaseScreen>(); }
     void RunShow() { RunSeconds(screen.GetShowDuration() + 1.0f / FrameRate); }
@@ -80,17 +81,17 @@ TEST_F(UILevelCompleteScreenTest, ContinueVibratesReportsOnceAndHides)
     FakeLevelItem& level = MakeLevel(1, 2);
     screen.DoShow(&level, nullptr);
     RunFrames(2);
-    Tap(Child(root, "Screen/Panel/Buttons/ContinueButton"));
+    Tap(Child(root, LevelScreenButtons::CompleteContinue));
     EXPECT_EQ(continueClicks, 0) << "the button is off while the screen opens";
     RunShow();
     RunSeconds(Buttons().GetShowDuration());
 
-    Tap(Child(root, "Screen/Panel/Buttons/ContinueButton"));
+    Tap(Child(root, LevelScreenButtons::CompleteContinue));
     EXPECT_EQ(continueClicks, 1);
     EXPECT_EQ(LightImpactCount(), 1);
     EXPECT_EQ(screen.ScreenState(), EScreenState::CLOSING);
     EXPECT_FALSE(ContinueButton().Interactable());
-    Tap(Child(root, "Screen/Panel/Buttons/ContinueButton"));
+    Tap(Child(root, LevelScreenButtons::CompleteContinue));
     EXPECT_EQ(continueClicks, 1) << "a second tap during the hide is not a second click";
     EXPECT_EQ(LightImpactCount(), 1);
     RunSeconds(screen.GetHideDuration() + 0.1f);
@@ -104,7 +105,7 @@ TEST_F(UILevelCompleteScreenTest, ContinueWorksWithoutAVibrationController)
     screen.DoShow(&level, nullptr);
     RunShow();
     RunSeconds(Buttons().GetShowDuration());
-    Tap(Child(root, "Screen/Panel/Buttons/ContinueButton"));
+    Tap(Child(root, LevelScreenButtons::CompleteContinue));
     EXPECT_EQ(continueClicks, 1);
 }
 

@@ -1,6 +1,7 @@
 #include "LevelScreensFixture.h"
 
 #include "ui/screens/framework/UIMessagePopupScreen.h"
+#include "ui/screens/level/LevelScreenButtons.h"
 #include "ui/screens/level/UILevelFailedScreen.h"
 
 #include <utility>
@@ -28,18 +29,18 @@ protected:
         ASSERT_EQ(screen.ScreenState(), EScreenState::OPEN);
         events.clear();
     }
-    bool ContinuePanelShown() { return Child(root, "Screen/Panel/Card/ContinuePanel").ActiveSelf(); }
-    bool RestartPanelShown() { return Child(root, "Screen/Panel/Card/RestartPanel").ActiveSelf(); }
-    Engine::SceneObject& ContinueButton() { return Child(root, "Screen/Panel/Card/ContinuePanel/ContinueButton"); }
-    Engine::SceneObject& DeclineButton() { return Child(root, "Screen/Panel/Card/ContinuePanel/DeclineButton"); }
-    Engine::SceneObject& RestartButton() { return Child(root, "Screen/Panel/Card/RestartPanel/RestartButton"); }
+    bool ContinuePanelShown() { return Child(root, LevelScreenButtons::FailedContinuePanel).ActiveSelf(); }
+    bool RestartPanelShown() { return Child(root, LevelScreenButtons::FailedRestartPanel).ActiveSelf(); }
+    Engine::SceneObject& ContinueButton() { return Child(root, LevelScreenButtons::FailedContinue); }
+    Engine::SceneObject& DeclineButton() { return Child(root, LevelScreenButtons::FailedDecline); }
+    Engine::SceneObject& RestartButton() { return Child(root, LevelScreenButtons::FailedRestart); }
     UIMessagePopupScreen& Popup() { return *Child(root, "MessagePopup").GetComponent<UIMessagePopupScreen>(); }
     std::string PopupText() { return TextAt(root, "MessagePopup/Box/Text").GetText(); }
     bool ButtonsInteractable()
     {
-        return ButtonAt(root, "Screen/Panel/Card/ContinuePanel/ContinueButton").Interactable()
-            && ButtonAt(root, "Screen/Panel/Card/ContinuePanel/DeclineButton").Interactable()
-            && ButtonAt(root, "Screen/Panel/Card/RestartPanel/RestartButton").Interactable();
+        return ButtonAt(root, LevelScreenButtons::FailedContinue).Interactable()
+            && ButtonAt(root, LevelScreenButtons::FailedDecline).Interactable()
+            && ButtonAt(root, LevelScreenButtons::FailedRestart).Interactable();
     }
 
     UILevelFailedScreen& screen;

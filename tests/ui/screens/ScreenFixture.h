@@ -2,6 +2,7 @@
 
 #include "EngineFixture.h"
 #include "LogCapture.h"
+#include "PointerTaps.h"
 #include "ScratchContentFolder.h"
 
 #include "app/shell/GameTypes.h"
@@ -126,8 +127,7 @@ protected:
     /// Press and release at `pixel` (window pixels from the bottom-left) within the next frame.
     void Tap(Engine::Vec2 pixel)
     {
-        _input->FeedPointerDown(pixel);
-        _input->FeedPointerUp(pixel);
+        Engine::Testing::FeedTap(*_input, pixel);
         RunFrames(1);
     }
 

@@ -475,7 +475,7 @@ TEST_F(UIBaseScreenTest, ACircleRaycasterTakesOnlyTouchesInsideTheCircleWherever
         root.GetComponent<Engine::Button>()->onClick.Add([&] { ++clicks; });
         RunFrames(1);
         const Engine::Rect pixels = root.GetComponent<Engine::RectTransform>()->PixelRect();
-        const Engine::Vec2 centre = pixels.Min() + pixels.Size() * 0.5f;
+        const Engine::Vec2 centre = Engine::Testing::PixelOn(root);
         Tap(centre);
         Tap(centre + Engine::Vec2(pixels.Size().x * 0.45f, 0.0f));
         EXPECT_EQ(clicks, 2);

@@ -6,6 +6,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace Quillmont::Engine {
@@ -14,6 +16,32 @@ namespace {
 
 constexpr int MaxSegments = 256;
 constexpr int MaxRings = 128;
+// Far above any mesh the game draws (its largest has some 15,000), and small enough that a file
+// of a few kilobytes cannot ask for gigabytes.
+constexpr std::size_t MaxVertices = 250000;
+
+/// The most vertices `part` can add, as the mesh builder makes them: each ring of a solid of
+/// revolution is `segments` + 1 vertices, and a lathe point can start one ring and end another.
+std::size_t VertexBound(const MeshPart& part)
+{
+    const auto around = static_cast<std::size_t>(std::max(part.segments, 3)) + 1;
+    switch (part.shape) {
+    case EMeshShape::BOX:
+        return 24;
+    case EMeshShape::SPHERE:
+    case EMeshShape::ELLIPSOID:
+        return (static_cast<std::size_t>(std::max(part.rings, 2)) + 1) * around;
+    case EMeshShape::CAPSULE:
+        return 2 * (static_cast<std::size_t>(std::max(part.rings, 1)) + 1) * around;
+    case EMeshShape::CYLINDER:
+        return 8 * around;
+    case EMeshShape::CONE:
+        return 6 * around;
+    case EMeshShape::LATHE:
+        return 2 * part.profile.size() * around;
+    }
+    return 0;
+}
 
 void ReadShape(RecipeReader& reader, const Json& node, const std::string& at, MeshPart& part)
 {
@@ -145,9 +173,16 @@ MeshRecipe MeshRecipe::Parse(const Json& json, std::string_view sourceName, std:
             if (parts.empty()) {
                 reader.Error("/parts", "a mesh needs at least one part");
             }
+            std::size_t vertices = 0;
             for (std::size_t i = 0; i < parts.size(); ++i) {
                 const std::string at = RecipeReader::Pointer("/parts", i);
                 MeshPart part = ReadPart(reader, parts[i], at);
+                const std::size_t before = vertices;
+                vertices += VertexBound(part);
+                if (before <= MaxVertices && vertices > MaxVertices) {
+                    reader.Error(at, "with this part the mesh would have more than " + std::to_string(MaxVertices)
+                            + " vertices; use fewer parts, segments or rings");
+                }
                 if (!recipe.bones.empty() && !part.bone.empty()) {
                     bool listed = false;
                     for (const MeshRecipeBone& bone : recipe.bones) {

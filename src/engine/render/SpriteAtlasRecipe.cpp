@@ -1,12 +1,18 @@
 #include "engine/render/SpriteAtlasRecipe.h"
 
 #include "engine/mesh/RecipeReader.h"
+#include "engine/render/VectorRasterizer.h"
 
 namespace Quillmont::Engine {
 
 namespace {
 
 constexpr int MaxSpriteSide = 2048;
+// Drawing cost of one picture (see VectorRasterizer::DrawCost): sixteen shapes over the
+// largest picture. The game's own icons cost a few thousand.
+constexpr double MaxDrawCost = 16.0 * MaxSpriteSide * MaxSpriteSide;
+// Pixels of one atlas, padding included: two pictures of the largest size.
+constexpr long long MaxAtlasArea = 2LL * MaxSpriteSide * MaxSpriteSide;
 
 void ReadPaint(RecipeReader& reader, const Json& node, const std::string& at, VectorShape& shape)
 {
@@ -102,6 +108,7 @@ SpriteAtlasRecipe SpriteAtlasRecipe::Parse(const Json& json, std::string_view so
         reader.Int(json, "", "padding", recipe.padding, 0, 64);
         if (reader.Require(json, "", "sprites") && reader.ExpectArray(json["sprites"], "/sprites")) {
             const Json& sprites = json["sprites"];
+            long long area = 0;
             for (std::size_t i = 0; i < sprites.size(); ++i) {
                 const std::string at = RecipeReader::Pointer("/sprites", i);
                 const Json& node = sprites[i];
@@ -119,6 +126,13 @@ SpriteAtlasRecipe SpriteAtlasRecipe::Parse(const Json& json, std::string_view so
                     }
                 }
                 ReadPicture(reader, node, at, sprite);
+                const long long before = area;
+                area += static_cast<long long>(sprite.width + 2 * recipe.padding) * (sprite.height + 2 * recipe.padding);
+                if (before <= MaxAtlasArea && area > MaxAtlasArea) {
+                    reader.Error(at, "with this sprite the atlas would cover more than " + std::to_string(MaxAtlasArea)
+                            + " pixels (two of " + std::to_string(MaxSpriteSide) + " x " + std::to_string(MaxSpriteSide)
+                            + "); split the sprites over more atlases");
+                }
                 recipe.sprites.push_back(std::move(sprite));
             }
         }
@@ -147,6 +161,12 @@ void SpriteAtlasRecipe::ReadPicture(RecipeReader& reader, const Json& node, cons
         for (std::size_t s = 0; s < shapes.size(); ++s) {
             sprite.shapes.push_back(
                 ReadShape(reader, shapes[s], RecipeReader::Pointer(RecipeReader::Pointer(at, "shapes"), s)));
+        }
+        if (const double cost = VectorRasterizer::DrawCost(sprite); cost > MaxDrawCost) {
+            reader.Error(RecipeReader::Pointer(at, "shapes"),
+                "these shapes would take too long to draw: they cover " + std::to_string(static_cast<long long>(cost))
+                    + " pixels in all (each polygon or line once per point), at most "
+                    + std::to_string(static_cast<long long>(MaxDrawCost)) + "; use fewer or smaller shapes");
         }
     }
 }

@@ -77,6 +77,33 @@ Box ShapeBox(const VectorShape& shape)
     return {box.min - Vec2(grow), box.max + Vec2(grow)};
 }
 
+/// The pixels of `shape`'s box inside a `w` x `h` picture, inclusive; empty when x0 > x1 or
+/// y0 > y1. Clamped before the conversion, so a box far outside (or not a number) is safe.
+struct PixelBox {
+    int x0 = 0;
+    int y0 = 0;
+    int x1 = -1;
+    int y1 = -1;
+
+    [[nodiscard]] double Area() const
+    {
+        return x1 < x0 || y1 < y0 ? 0.0 : static_cast<double>(x1 - x0 + 1) * static_cast<double>(y1 - y0 + 1);
+    }
+};
+
+PixelBox PixelsOf(const VectorShape& shape, int w, int h)
+{
+    const Box box = ShapeBox(shape);
+    if (!(box.min.x <= box.max.x) || !(box.min.y <= box.max.y)) {
+        return {};
+    }
+    auto clamped = [](float value, int limit) {
+        return static_cast<int>(std::clamp(value, -1.0f, static_cast<float>(limit)));
+    };
+    return {std::max(0, clamped(std::floor(box.min.x), w)), std::max(0, clamped(std::floor(box.min.y), h)),
+        std::min(w - 1, clamped(std::ceil(box.max.x), w)), std::min(h - 1, clamped(std::ceil(box.max.y), h))};
+}
+
 // Paints `color` at `coverage` over a premultiplied pixel.
 void Over(float* pixel, const Color& color, float coverage)
 {
@@ -126,20 +153,28 @@ float VectorRasterizer::SignedDistance(const VectorShape& shape, const Vec2& p)
     return std::numeric_limits<float>::max();
 }
 
+double VectorRasterizer::DrawCost(const VectorSprite& sprite)
+{
+    const int w = std::max(sprite.width, 1);
+    const int h = std::max(sprite.height, 1);
+    double cost = 0.0;
+    for (const VectorShape& shape : sprite.shapes) {
+        const bool measuresPoints = shape.type == EVectorShape::POLYGON || shape.type == EVectorShape::LINE;
+        cost += PixelsOf(shape, w, h).Area() * (measuresPoints ? static_cast<double>(std::max<std::size_t>(shape.points.size(), 1)) : 1.0);
+    }
+    return cost;
+}
+
 std::vector<std::uint8_t> VectorRasterizer::Rasterize(const VectorSprite& sprite)
 {
     const int w = std::max(sprite.width, 1);
     const int h = std::max(sprite.height, 1);
     std::vector<float> premultiplied(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4, 0.0f);
     for (const VectorShape& shape : sprite.shapes) {
-        const Box box = ShapeBox(shape);
-        const int x0 = std::max(0, static_cast<int>(std::floor(box.min.x)));
-        const int y0 = std::max(0, static_cast<int>(std::floor(box.min.y)));
-        const int x1 = std::min(w - 1, static_cast<int>(std::ceil(box.max.x)));
-        const int y1 = std::min(h - 1, static_cast<int>(std::ceil(box.max.y)));
+        const PixelBox box = PixelsOf(shape, w, h);
         const bool fills = shape.fill.has_value() && shape.type != EVectorShape::LINE;
-        for (int y = y0; y <= y1; ++y) {
-            for (int x = x0; x <= x1; ++x) {
+        for (int y = box.y0; y <= box.y1; ++y) {
+            for (int x = box.x0; x <= box.x1; ++x) {
                 const Vec2 centre(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
                 const float d = SignedDistance(shape, centre);
                 float* pixel = &premultiplied[(static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)) * 4];

@@ -137,6 +137,47 @@ TEST(MeshRecipeTest, BrokenRecipesNameTheFieldAndWhatIsWrong)
     }
 }
 
+// A file of a few kilobytes must not make a mesh of millions of vertices: the parts' total is
+// capped, and the part that tips it over is named.
+TEST(MeshRecipeTest, AMeshTooLargeForTheGameIsRefusedAtThePartThatTipsIt)
+{
+    const std::string finest = R"({"shape": "sphere", "segments": 256, "rings": 128})"; // 129 x 257 vertices
+    auto recipe = [](const std::string& part, int count) {
+        std::string text = R"({"parts": [)";
+        for (int i = 0; i < count; ++i) {
+            text += (i > 0 ? ", " : "") + part;
+        }
+        return text + "]}";
+    };
+    std::string longProfile = R"({"shape": "lathe", "segments": 256, "profile": [)";
+    for (int i = 0; i < 600; ++i) {
+        longProfile += (i > 0 ? ", [1, " : "[1, ") + std::to_string(i) + "]";
+    }
+    longProfile += "]}";
+    struct Case {
+        std::string json;
+        const char* tipping; // the part named, or nullptr when the mesh is within the cap
+    };
+    const std::vector<Case> cases{
+        {recipe(finest, 7), nullptr},
+        {recipe(finest, 8), "/parts/7"},
+        {recipe(R"({"shape": "capsule", "radius": 0.5, "height": 2, "segments": 256, "rings": 128})", 4), "/parts/3"},
+        {recipe(longProfile, 1), "/parts/0"},
+        {recipe(R"({"shape": "box"})", 2000), nullptr},
+    };
+    for (const Case& c : cases) {
+        std::vector<ContentError> errors;
+        (void)MeshRecipe::Parse(Parse(c.json.c_str()), Source, errors);
+        if (c.tipping == nullptr) {
+            EXPECT_TRUE(errors.empty()) << c.json.substr(0, 80) << " -> " << errors.front().reason;
+            continue;
+        }
+        ASSERT_EQ(errors.size(), 1u) << c.json.substr(0, 80);
+        EXPECT_EQ(errors[0].pointer, c.tipping);
+        EXPECT_NE(errors[0].reason.find("more than 250000 vertices"), std::string::npos) << errors[0].reason;
+    }
+}
+
 TEST(MeshRecipeTest, EveryProblemOfAFileIsReportedInOnePass)
 {
     const auto result = MeshRecipe::FromJson(

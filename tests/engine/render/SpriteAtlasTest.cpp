@@ -2,7 +2,9 @@
 #include "RenderFixture.h"
 
 #include "engine/render/SpriteAtlas.h"
+#include "engine/render/SpriteAtlasRecipe.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/render/VectorRasterizer.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +13,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace Quillmont::Engine {
 namespace {
@@ -183,6 +187,66 @@ TEST(SpriteAtlasTest, BrokenRecipesNameTheField)
         const bool named = std::any_of(result.errors.begin(), result.errors.end(), [&](const ContentError& e) { return e.pointer == c.pointer; });
         EXPECT_TRUE(named) << c.json << " -> " << (result.errors.empty() ? "none" : result.errors[0].pointer);
     }
+}
+
+// A few kilobytes of recipe must not ask for gigabytes of atlas or seconds of drawing: what
+// a picture costs to draw (pixels each shape covers, times the points a polygon or line tests
+// per pixel) and the atlas area are capped, and the field that tips either is named.
+TEST(SpriteAtlasTest, RecipesTooCostlyToDrawOrPackAreRefused)
+{
+    auto repeat = [](const std::string& item, int count) {
+        std::string list;
+        for (int i = 0; i < count; ++i) {
+            list += (i > 0 ? ", " : "") + item;
+        }
+        return list;
+    };
+    auto sprite = [](const std::string& name, int side, const std::string& shapes) {
+        return R"({"name": ")" + name + R"(", "size": [)" + std::to_string(side) + ", " + std::to_string(side)
+            + R"(], "shapes": [)" + shapes + "]}";
+    };
+    const std::string fullRect = R"({"type": "rect", "min": [0, 0], "max": [2048, 2048], "fill": "#ff0000"})";
+    const std::string dot = R"({"type": "circle", "center": [1, 1], "radius": 1, "fill": "#ff0000"})";
+    std::string manyPoints = R"({"type": "polygon", "fill": "#ff0000", "points": [[0, 0], [2048, 0], )";
+    for (int i = 0; i < 40; ++i) {
+        manyPoints += "[2048, " + std::to_string(50 * i + 1) + "], ";
+    }
+    manyPoints += "[0, 2048]]}";
+    struct Case {
+        std::string sprites;
+        const char* pointer; // the field named, or nullptr when the recipe is within the caps
+    };
+    const std::vector<Case> cases{
+        {sprite("a", 2048, repeat(fullRect, 16)), nullptr},
+        {sprite("a", 2048, repeat(fullRect, 17)), "/sprites/0/shapes"},
+        {sprite("a", 2048, manyPoints), "/sprites/0/shapes"},
+        {sprite("a", 2048, R"({"type": "rect", "min": [-1e30, -1e30], "max": [1e30, 1e30], "fill": "#ff0000"})"), nullptr},
+        {sprite("a", 2000, dot) + ", " + sprite("b", 2000, dot), nullptr},
+        {sprite("a", 2000, dot) + ", " + sprite("b", 2000, dot) + ", " + sprite("c", 600, dot), "/sprites/2"},
+    };
+    for (const Case& c : cases) {
+        std::vector<ContentError> errors;
+        (void)SpriteAtlasRecipe::Parse(Json::parse(R"({"type": "SpriteAtlas", "padding": 2, "sprites": [)" + c.sprites + "]}"),
+            "a.json", errors);
+        if (c.pointer == nullptr) {
+            EXPECT_TRUE(errors.empty()) << c.sprites.substr(0, 100) << " -> " << errors.front().pointer << ": " << errors.front().reason;
+            continue;
+        }
+        ASSERT_EQ(errors.size(), 1u) << c.sprites.substr(0, 100);
+        EXPECT_EQ(errors[0].pointer, c.pointer) << errors[0].reason;
+    }
+
+    // A texture is one such picture.
+    const Testing::LogCapture log;
+    Texture texture;
+    const Json big = Json::parse(R"({"type": "Texture", "size": [2048, 2048], "shapes": [)" + repeat(fullRect, 40) + "]}");
+    ReadArchive reader(big, "content/Textures/Big.json");
+    texture.Read(reader);
+    const std::vector<ContentError> errors = reader.TakeErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].pointer, "/shapes");
+    EXPECT_NE(errors[0].reason.find("take too long to draw"), std::string::npos) << errors[0].reason;
+    EXPECT_EQ(texture.Width(), 1) << "the refused picture is not drawn";
 }
 
 class SpriteRendererTest : public RenderFixture {};

@@ -3,6 +3,7 @@
 #include "engine/asset/Archive.h"
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <string>
 
@@ -34,6 +35,28 @@ void CheckRange(Archive& archive, std::string_view key, float value, float low, 
     if (archive.IsReading() && archive.Has(key) && !(value >= low && value <= high)) {
         archive.ErrorAt(key, std::string("must be ") + what);
     }
+}
+
+// Four layers over the longest clip at the highest rate: far more than any sound effect needs,
+// and a bound on how long loading one file can take.
+constexpr double MaxSynthesizedSamples = 4.0 * SynthRecipe::MaxDurationSeconds * 96000.0;
+
+/// Samples the synthesizer computes for `recipe`: each layer from its start to its end,
+/// within the clip.
+double SynthesizedSamples(const SynthRecipe& recipe)
+{
+    const double rate = std::max(recipe.sampleRate, 1);
+    const double clip = std::max(0.0, std::round(static_cast<double>(recipe.duration) * rate));
+    double total = 0.0;
+    for (const SynthLayer& layer : recipe.layers) {
+        const double first = std::max(0.0, std::round(static_cast<double>(layer.start) * rate));
+        const double length = layer.duration ? static_cast<double>(*layer.duration)
+                                              : static_cast<double>(recipe.duration) - static_cast<double>(layer.start);
+        if (first < clip) {
+            total += std::min(std::max(0.0, std::round(length * rate)), clip - first);
+        }
+    }
+    return total;
 }
 
 } // namespace
@@ -100,6 +123,11 @@ void SynthRecipe::Visit(Archive& archive)
     CheckRange(archive, "volume", volume, 0.0f, 1.0f, "between 0 and 1");
     if (layers.empty()) {
         archive.ErrorAt("layers", "needs at least one layer");
+    }
+    if (const double samples = SynthesizedSamples(*this); samples > MaxSynthesizedSamples) {
+        archive.ErrorAt("layers", "would take too long to synthesize: " + std::to_string(static_cast<long long>(samples))
+                + " samples over all layers, at most " + std::to_string(static_cast<long long>(MaxSynthesizedSamples))
+                + "; use fewer or shorter layers, or a lower sample rate");
     }
 }
 

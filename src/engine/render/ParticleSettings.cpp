@@ -2,6 +2,8 @@
 
 #include "engine/render/RenderArchive.h"
 
+#include <spdlog/spdlog.h>
+
 namespace Quillmont::Engine {
 
 namespace {
@@ -35,6 +37,23 @@ void VisitSizeOverLifetime(Archive& archive, FloatRange& value)
     }
 }
 
+// Every frame spawns and steps each particle: counts beyond these would stall a frame, or a
+// load, long before anything showed. The game's own effects use a few dozen.
+constexpr int MaxParticles = 10000;
+constexpr int MaxBurstCycles = 1000;
+constexpr float MaxRateOverTime = 100000.0f;
+
+/// Reports `key` and puts `fallback` back when a value read from a file lies outside
+/// [`low`, `high`].
+template <class T>
+void KeepWithin(Archive& archive, std::string_view key, T& value, T low, T high, T fallback)
+{
+    if (archive.IsReading() && archive.Has(key) && !(value >= low && value <= high)) {
+        archive.ErrorAt(key, fmt::format("must be from {} to {}", low, high));
+        value = fallback;
+    }
+}
+
 } // namespace
 
 void ParticleBurst::Visit(Archive& archive)
@@ -43,6 +62,9 @@ void ParticleBurst::Visit(Archive& archive)
     archive.Field("count", count);
     archive.Field("cycles", cycles);
     archive.Field("interval", interval);
+    const ParticleBurst defaults;
+    KeepWithin(archive, "count", count, 0, MaxParticles, defaults.count);
+    KeepWithin(archive, "cycles", cycles, 1, MaxBurstCycles, defaults.cycles);
 }
 
 void ParticleSettings::Visit(Archive& archive)
@@ -70,6 +92,9 @@ void ParticleSettings::Visit(Archive& archive)
     VisitSizeOverLifetime(archive, sizeOverLifetime);
     archive.Field("stopAction", stopAction);
     archive.Field("seed", seed);
+    const ParticleSettings defaults;
+    KeepWithin(archive, "maxParticles", maxParticles, 0, MaxParticles, defaults.maxParticles);
+    KeepWithin(archive, "rateOverTime", rateOverTime, 0.0f, MaxRateOverTime, defaults.rateOverTime);
 }
 
 } // namespace Quillmont::Engine

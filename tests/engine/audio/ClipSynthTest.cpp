@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <ostream>
+#include <string>
 
 namespace Quillmont::Engine {
 namespace {
@@ -144,6 +145,16 @@ std::ostream& operator<<(std::ostream& out, const ErrorCase& c)
 
 class ClipErrorTest : public ::testing::TestWithParam<ErrorCase> {};
 
+// Five layers over the longest clip at the highest rate: some 14 million samples to compute
+// from a file of a few hundred bytes.
+const std::string TooMuchToSynthesize = [] {
+    std::string json = R"({"duration": 30, "sampleRate": 96000, "layers": [)";
+    for (int i = 0; i < 5; ++i) {
+        json += i > 0 ? R"(, {"wave": "noise"})" : R"({"wave": "noise"})";
+    }
+    return json + "]}";
+}();
+
 TEST_P(ClipErrorTest, BrokenRecipeNamesTheFileAndField)
 {
     const ErrorCase& c = GetParam();
@@ -173,7 +184,8 @@ INSTANTIATE_TEST_SUITE_P(Errors, ClipErrorTest,
             "/layers/1/envelope/sustain", "between 0 and 1"},
         ErrorCase{"ZeroFrequency", R"({"duration": 0.1, "layers": [{"frequency": 0}]})", "/layers/0/frequency", "hertz"},
         ErrorCase{"SampleRate", R"({"duration": 0.1, "sampleRate": 100, "layers": [{}]})", "/sampleRate", "8000"},
-        ErrorCase{"NotAnObject", R"([1, 2])", "", "JSON object"}),
+        ErrorCase{"NotAnObject", R"([1, 2])", "", "JSON object"},
+        ErrorCase{"TooMuchToSynthesize", TooMuchToSynthesize.c_str(), "/layers", "too long to synthesize"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AudioClipTest, Int16RoundTripAndNanBecomesSilence)

@@ -36,6 +36,45 @@ ParticleSettings Burst(int count, float lifetime)
     return s;
 }
 
+// A particle system spawns and steps its particles every frame: a count from a file that no
+// frame could keep up with is refused at load, by field, and the default kept.
+TEST(ParticleSettingsTest, CountsNoFrameCouldKeepUpWithAreRefusedByField)
+{
+    struct Case {
+        const char* json;
+        const char* pointer; // nullptr: accepted
+    };
+    const Case cases[] = {
+        {R"({"maxParticles": 10000, "rateOverTime": 100000, "bursts": [{"count": 10000, "cycles": 1000}]})", nullptr},
+        {R"({"maxParticles": 1000000000})", "/maxParticles"},
+        {R"({"maxParticles": -1})", "/maxParticles"},
+        {R"({"rateOverTime": 1e30})", "/rateOverTime"},
+        {R"({"rateOverTime": -5})", "/rateOverTime"},
+        {R"({"bursts": [{"count": 10}, {"count": 2147483647}]})", "/bursts/1/count"},
+        {R"({"bursts": [{"count": 10, "cycles": 1000000000}]})", "/bursts/0/cycles"},
+    };
+    for (const Case& c : cases) {
+        const Json json = Json::parse(c.json);
+        ReadArchive reader(json, "content/Effects/Sparks.json");
+        ParticleSettings settings;
+        settings.Visit(reader);
+        const std::vector<ContentError> errors = reader.TakeErrors();
+        if (c.pointer == nullptr) {
+            EXPECT_TRUE(errors.empty()) << c.json << " -> " << errors.front().ToString();
+            continue;
+        }
+        ASSERT_EQ(errors.size(), 1u) << c.json;
+        EXPECT_EQ(errors[0].pointer, c.pointer) << errors[0].reason;
+        const ParticleSettings defaults;
+        EXPECT_EQ(settings.maxParticles, defaults.maxParticles) << c.json;
+        EXPECT_EQ(settings.rateOverTime, defaults.rateOverTime) << c.json;
+        for (const ParticleBurst& burst : settings.bursts) {
+            EXPECT_LE(burst.count, 10000) << c.json;
+            EXPECT_LE(burst.cycles, 1000) << c.json;
+        }
+    }
+}
+
 class ParticleSystemTest : public RenderFixture {
 protected:
     // The system starts inactive so its settings are in place before it first plays.

@@ -1,7 +1,7 @@
 // The launch options: the input is the command line after the program name, arguments split
 // at zero bytes. A line the parser accepts must give options the game can run with; a line it
 // refuses must give a usage exit code.
-#include "support/ScratchDir.h"
+#include "support/ScratchFiles.h"
 
 #include "app/shell/LaunchOptions.h"
 

@@ -8,7 +8,7 @@
 #include "support/FuzzInput.h"
 #include "support/HeadlessEngine.h"
 #include "support/OutsideRootWatch.h"
-#include "support/ScratchDir.h"
+#include "support/ScratchFiles.h"
 
 #include "engine/asset/AssetStore.h"
 #include "engine/asset/Instantiate.h"
@@ -40,8 +40,8 @@ constexpr int FrameLimit = 5000;
 /// The scratch tree: <scratch>/a/b/content is the root; a canary template sits in each folder
 /// above it, so a path that escaped the root would find a file to read.
 struct Sandbox {
-    ScratchDir scratch{"content"};
-    ScratchDir data{"content-data"};
+    ScratchFolder scratch{"pb-fuzz-content"};
+    ScratchFolder data{"pb-fuzz-content-data"};
     fs::path root = scratch.Path() / "a" / "b" / "content";
     std::unique_ptr<OutsideRootWatch> watch;
     std::unique_ptr<HeadlessEngine> engine;

@@ -5,7 +5,7 @@
 // Checked beyond the sanitizers: a file the store accepts keeps its values through a save and
 // a load (floats bit for bit, NaN as NaN); a file it refuses is moved aside byte for byte, so
 // nothing a player saved is lost, and the store starts empty.
-#include "support/ScratchDir.h"
+#include "support/ScratchFiles.h"
 
 #include "core/prefs/EPlayerPrefsKey.h"
 #include "core/prefs/PlayerPrefsController.h"
@@ -93,7 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     using namespace Quillmont;
     using namespace Quillmont::Fuzz;
-    static ScratchDir scratch("prefs");
+    static ScratchFolder scratch("pb-fuzz-prefs");
     static const bool silenced = [] {
         spdlog::set_default_logger(std::make_shared<spdlog::logger>("fuzz", std::make_shared<spdlog::sinks::null_sink_mt>()));
         return true;

@@ -5,7 +5,7 @@
 #include "support/FuzzInput.h"
 #include "support/HeadlessEngine.h"
 #include "support/OutsideRootWatch.h"
-#include "support/ScratchDir.h"
+#include "support/ScratchFiles.h"
 
 #include "ContentValidator.h"
 
@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 constexpr std::array Places{"Fuzz/Input.json", "Physics/Layers.json"};
 
 struct Sandbox {
-    ScratchDir scratch{"validator"};
+    ScratchFolder scratch{"pb-fuzz-validator"};
     fs::path root = scratch.Path() / "content";
     std::unique_ptr<OutsideRootWatch> watch;
 

@@ -1,7 +1,7 @@
 // The fuzz targets' check that nothing outside the content root is opened must see an escape
 // when there is one, and stay quiet for everything a loader does inside the root.
 #include "support/OutsideRootWatch.h"
-#include "support/ScratchDir.h"
+#include "support/ScratchFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,7 @@ protected:
         fs::create_directories(scratch.Path() / "a" / "sibling");
     }
 
-    ScratchDir scratch{"watch-test"};
+    ScratchFolder scratch{"pb-fuzz-watch-test"};
     fs::path root = scratch.Path() / "a" / "content";
 };
 

@@ -1,6 +1,6 @@
 #include "OutsideRootWatch.h"
 
-#include "ScratchDir.h"
+#include "ScratchFiles.h"
 
 #include <sys/inotify.h>
 #include <unistd.h>

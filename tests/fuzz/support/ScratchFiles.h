@@ -1,29 +1,19 @@
 #pragma once
 
+#include "TempFolder.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace Quillmont::Fuzz {
 
-/// A fresh folder of its own under a fast temporary file system (/dev/shm when there is one,
-/// else the system temporary folder), removed with everything in it when this goes. Fuzzed
-/// inputs are written here, so a run never touches a real data or content folder.
-class ScratchDir {
-public:
-    /// `tag` names the folder ("pb-fuzz-<tag>-XXXXXX"). Aborts when no folder can be made: a
-    /// target without its scratch space would test nothing.
-    explicit ScratchDir(std::string_view tag);
-    ~ScratchDir();
-    ScratchDir(const ScratchDir&) = delete;
-    ScratchDir& operator=(const ScratchDir&) = delete;
-
-    [[nodiscard]] const std::filesystem::path& Path() const { return _path; }
-
-private:
-    std::filesystem::path _path;
-};
+/// Scratch folders of the fuzz targets: fuzzed inputs are written there, so a run never
+/// touches a real data or content folder. scripts/fuzz points TMPDIR at a memory file system,
+/// where the saves' flushes cost nothing.
+using ScratchFolder = Engine::Testing::TempFolder;
 
 /// Replaces `file` (its parent folders made when missing) with exactly `bytes`; aborts on
 /// failure, which only a broken scratch folder causes.

@@ -1,42 +1,12 @@
-#include "ScratchDir.h"
+#include "ScratchFiles.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <system_error>
 
-#include <unistd.h>
-
 namespace Quillmont::Fuzz {
-
-namespace {
-std::filesystem::path TemporaryBase()
-{
-    std::error_code error;
-    // Saves flush to disk; on a memory file system that costs nothing.
-    if (std::filesystem::is_directory("/dev/shm", error) && ::access("/dev/shm", W_OK) == 0) {
-        return "/dev/shm";
-    }
-    return std::filesystem::temp_directory_path();
-}
-} // namespace
-
-ScratchDir::ScratchDir(std::string_view tag)
-{
-    std::string pattern = (TemporaryBase() / ("pb-fuzz-" + std::string(tag) + "-XXXXXX")).string();
-    if (::mkdtemp(pattern.data()) == nullptr) {
-        Fail("cannot make a scratch folder at " + pattern);
-    }
-    _path = pattern;
-}
-
-ScratchDir::~ScratchDir()
-{
-    std::error_code ignored;
-    std::filesystem::remove_all(_path, ignored);
-}
 
 void WriteBytes(const std::filesystem::path& file, const std::uint8_t* bytes, std::size_t size)
 {

@@ -25,6 +25,31 @@ std::vector<AssetStore*>& AssetStore::Live()
 namespace {
 constexpr std::string_view MissingReason = "no such asset file";
 
+/// True when `file`, with every link on its way followed, is inside `root` (also resolved):
+/// a checked path cannot climb out, but a link inside the content can point anywhere.
+bool LiesUnder(const std::filesystem::path& root, const std::filesystem::path& file)
+{
+    std::error_code failure;
+    const std::filesystem::path realRoot = std::filesystem::weakly_canonical(root, failure);
+    if (failure) {
+        return false;
+    }
+    const std::filesystem::path realFile = std::filesystem::canonical(file, failure);
+    if (failure) {
+        return false;
+    }
+    auto fileStep = realFile.begin();
+    for (auto rootStep = realRoot.begin(); rootStep != realRoot.end(); ++rootStep, ++fileStep) {
+        if (rootStep->empty() && std::next(rootStep) == realRoot.end()) {
+            break; // a root written with a trailing separator
+        }
+        if (fileStep == realFile.end() || *fileStep != *rootStep) {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::string LastSegment(std::string_view path)
 {
     const std::size_t slash = path.rfind('/');
@@ -43,11 +68,12 @@ std::string CleanParseMessage(std::string message)
     return message;
 }
 
-/// Tracks where the parser is while it builds a document, to report keys written twice in
-/// one object: the JSON reader itself silently keeps only the last value.
-class DuplicateKeyFinder {
+/// Tracks where the parser is while it builds a document: to report keys written twice in
+/// one object (the JSON reader itself silently keeps only the last value), and to say where a
+/// document broke off.
+class ParseTracker {
 public:
-    DuplicateKeyFinder(const std::string& fileName, std::vector<ContentError>& found)
+    ParseTracker(const std::string& fileName, std::vector<ContentError>& found)
         : _fileName(fileName)
         , _found(found)
     {
@@ -66,8 +92,9 @@ public:
             if (!_frames.empty() && parsed.is_string()) {
                 Frame& top = _frames.back();
                 top.key = parsed.get<std::string>();
+                top.hasKey = true;
                 if (!top.keys.insert(top.key).second) {
-                    _found.push_back({_fileName, PointerOfTop(), "duplicate key '" + top.key + "': only its last value is used"});
+                    _found.push_back({_fileName, Pointer(), "duplicate key '" + top.key + "': only its last value is used"});
                 }
             }
             break;
@@ -85,27 +112,39 @@ public:
         return true;
     }
 
+    /// The JSON pointer of the value being parsed: where a document that broke off broke.
+    [[nodiscard]] std::string Pointer() const
+    {
+        std::string pointer;
+        for (const Frame& frame : _frames) {
+            if (frame.isObject && !frame.hasKey) {
+                break; // between members: the object itself
+            }
+            AppendPointerToken(pointer, frame.isObject ? std::string_view(frame.key) : std::string_view(std::to_string(frame.index)));
+        }
+        return pointer;
+    }
+
 private:
     struct Frame {
         bool isObject = false;
         std::unordered_set<std::string> keys;
         std::string key;
+        bool hasKey = false;
         std::size_t index = 0;
     };
 
     void NextElement()
     {
-        if (!_frames.empty() && !_frames.back().isObject) {
-            ++_frames.back().index;
+        if (_frames.empty()) {
+            return;
         }
-    }
-    [[nodiscard]] std::string PointerOfTop() const
-    {
-        std::string pointer;
-        for (const Frame& frame : _frames) {
-            AppendPointerToken(pointer, frame.isObject ? std::string_view(frame.key) : std::string_view(std::to_string(frame.index)));
+        Frame& top = _frames.back();
+        if (top.isObject) {
+            top.hasKey = false;
+        } else {
+            ++top.index;
         }
-        return pointer;
     }
 
     const std::string& _fileName;
@@ -226,12 +265,17 @@ std::shared_ptr<Asset> AssetStore::Find(std::string_view path) const
     return it == _cache.end() ? nullptr : it->second;
 }
 
-std::shared_ptr<const AssetStore::Parsed> AssetStore::ReadFile(const std::filesystem::path& file, const std::string& fileName)
+std::shared_ptr<const AssetStore::Parsed> AssetStore::ReadFile(const std::filesystem::path& root, const std::filesystem::path& file,
+    const std::string& fileName)
 {
     auto parsed = std::make_shared<Parsed>();
     std::error_code ignored;
     if (!std::filesystem::is_regular_file(file, ignored)) {
         parsed->error = ContentError{fileName, "", std::string(MissingReason)};
+        return parsed;
+    }
+    if (!LiesUnder(root, file)) {
+        parsed->error = ContentError{fileName, "", "the file leads out of the content root"};
         return parsed;
     }
     std::ifstream stream(file, std::ios::binary);
@@ -241,11 +285,18 @@ std::shared_ptr<const AssetStore::Parsed> AssetStore::ReadFile(const std::filesy
         parsed->error = ContentError{fileName, "", "cannot read the file"};
         return parsed;
     }
+    ParseTracker tracker(fileName, parsed->warnings);
     try {
-        DuplicateKeyFinder finder(fileName, parsed->warnings);
-        parsed->document = Json::parse(text.str(), std::ref(finder), true, true);
-    } catch (const Json::parse_error& e) {
-        parsed->error = ContentError{fileName, "", "broken JSON: " + CleanParseMessage(e.what())};
+        parsed->document = Json::parse(text.str(), std::ref(tracker), true, true);
+    } catch (const Json::exception& e) {
+        // Syntax errors, and numbers no double holds (1e400), which the reader reports as
+        // out of range rather than as a parse error.
+        parsed->error = ContentError{fileName, tracker.Pointer(), "broken JSON: " + CleanParseMessage(e.what())};
+    } catch (const std::exception& e) {
+        parsed->error = ContentError{fileName, tracker.Pointer(), std::string("cannot read the file: ") + e.what()};
+    }
+    if (parsed->error) {
+        parsed->document = Json();
         parsed->warnings.clear();
     }
     return parsed;
@@ -271,7 +322,7 @@ std::shared_ptr<Asset> AssetStore::LoadAsset(std::string_view path, std::vector<
             }
         }
         if (parsed == nullptr) {
-            parsed = ReadFile(FileOf(path), FileNameOf(path));
+            parsed = ReadFile(_root, FileOf(path), FileNameOf(path));
         }
         if (parsed->error) {
             found.push_back(*parsed->error);

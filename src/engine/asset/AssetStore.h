@@ -26,8 +26,10 @@ class Runtime;
 
 /// The content root and every asset loaded from it. An asset is addressed by its path without
 /// extension, '/'-separated and case-sensitive ("Levels/Location_1/Level_03" is
-/// `<root>/Levels/Location_1/Level_03.json`); absolute paths and ".." segments are refused, so
-/// no outside input reaches files beyond the root. One path is one shared, mutable object per
+/// `<root>/Levels/Location_1/Level_03.json`); absolute paths and ".." segments are refused, and
+/// so is a file whose links lead out of the root, so no outside input reaches files beyond it.
+/// A file that does not parse (broken bytes, a number beyond double range) is an error naming
+/// the file and, where the reader got that far, the JSON pointer. One path is one shared, mutable object per
 /// run while it stays loaded. Create it after the `Runtime` (it joins the player loop when
 /// one exists) and destroy it before. Main thread only.
 class AssetStore : private IPlayerLoopSystem {
@@ -69,8 +71,8 @@ public:
     /// names); the asset is made and `onComplete` called on the main thread, in a later
     /// frame, never inside this call. The main-thread part is spread over frames within the
     /// frame budget (see `SetFrameBudget`). Completion order between loads is not guaranteed.
-    /// A missing file or an asset of another kind completes with an absent asset and a logged
-    /// error. Needs a running `Runtime` (without one it fails at once, logged).
+    /// A missing or broken file or an asset of another kind completes with an absent asset and
+    /// a logged error: a load always completes. Needs a running `Runtime` (without one it fails at once, logged).
     template <class T>
     std::shared_ptr<AssetLoad<T>> LoadAsync(std::string_view path, std::function<void(std::shared_ptr<T>)> onComplete = {})
     {
@@ -180,7 +182,10 @@ private:
     std::shared_ptr<Asset> Instance(const std::string& path, const std::shared_ptr<const Parsed>& parsed, std::vector<ContentError>& errors);
     /// Lets go of a finished read's document, off the main thread when there are workers.
     void ReleaseDocument(std::shared_ptr<const Parsed> document);
-    static std::shared_ptr<const Parsed> ReadFile(const std::filesystem::path& file, const std::string& fileName);
+    /// Reads and parses `file` (under `root`); a file that is not there, or whose links lead
+    /// out of `root`, or that does not parse gives the reason instead. Any thread.
+    static std::shared_ptr<const Parsed> ReadFile(const std::filesystem::path& root, const std::filesystem::path& file,
+        const std::string& fileName);
     static void Prefetch(const std::filesystem::path& root, const std::string& rootName, const Json& document,
         const std::vector<std::string>& skip, ParsedMap& into);
     void PollEvents() override;

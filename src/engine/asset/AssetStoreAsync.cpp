@@ -43,7 +43,7 @@ void AssetStore::Prefetch(const std::filesystem::path& root, const std::string& 
         if (!std::filesystem::is_regular_file(file, ignored)) {
             continue;
         }
-        std::shared_ptr<const Parsed> parsed = ReadFile(file, rootName + "/" + text + ".json");
+        std::shared_ptr<const Parsed> parsed = ReadFile(root, file, rootName + "/" + text + ".json");
         into.emplace(text, parsed);
         if (!parsed->error) {
             pending.push_back(&parsed->document);
@@ -89,10 +89,18 @@ void AssetStore::StartAsync(std::shared_ptr<AssetLoadOperation> operation, std::
     const std::filesystem::path file = FileOf(path);
     const std::string fileName = FileNameOf(path);
     _runtime->GetWorkers().Submit([job, &queue, file, fileName, root = _root, rootName = _rootName, skip = std::move(skip)]() mutable {
-        std::shared_ptr<const Parsed> parsed = ReadFile(file, fileName);
-        job->parsed.emplace(job->path, parsed);
-        if (!parsed->error) {
-            Prefetch(root, rootName, parsed->document, skip, job->parsed);
+        try {
+            std::shared_ptr<const Parsed> parsed = ReadFile(root, file, fileName);
+            job->parsed.emplace(job->path, parsed);
+            if (!parsed->error) {
+                Prefetch(root, rootName, parsed->document, skip, job->parsed);
+            }
+        } catch (const std::exception& e) {
+            // Whatever went wrong, the load still completes, as failed, so nothing waits
+            // for it forever.
+            auto failed = std::make_shared<Parsed>();
+            failed->error = ContentError{fileName, "", std::string("cannot read the file: ") + e.what()};
+            job->parsed.insert_or_assign(job->path, std::move(failed));
         }
         job->operation->_parsed = true;
         // The worker keeps no hold on the load: it must end on the main thread, where the

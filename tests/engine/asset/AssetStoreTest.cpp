@@ -85,6 +85,40 @@ TEST_F(AssetStoreTest, PathsThatWouldLeaveTheRootAreRefused)
     EXPECT_EQ(store->Load<TestConfig>("configs/game"), nullptr) << "paths are case-sensitive";
 }
 
+TEST_F(AssetStoreTest, LinksThatLeadOutOfTheRootAreRefusedAndLinksInsideItAreFollowed)
+{
+    std::ofstream(Base() / "secret.json") << R"({"type": "TestConfig", "title": "secret"})";
+    const std::filesystem::path root = Base() / "content";
+    std::filesystem::create_symlink(Base() / "secret.json", root / "Configs" / "FileOut.json");
+    std::filesystem::create_directory_symlink(Base(), root / "FolderOut");
+    std::filesystem::create_symlink(root / "Configs" / "Game.json", root / "Configs" / "Alias.json");
+
+    for (const char* path : {"Configs/FileOut", "FolderOut/secret"}) {
+        SCOPED_TRACE(path);
+        std::vector<ContentError> errors;
+        EXPECT_EQ(store->LoadAsset(path, &errors), nullptr);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors[0].reason, "the file leads out of the content root");
+
+        LogCapture log;
+        auto operation = store->LoadAsync<TestConfig>(path);
+        RunUntilDone(*operation);
+        EXPECT_TRUE(operation->IsDone());
+        EXPECT_EQ(operation->GetAsset(), nullptr);
+        EXPECT_TRUE(log.Contains("the file leads out of the content root"));
+    }
+    // Named by another asset, which the worker parses ahead.
+    Write("Configs/Leaky", R"({"type": "TestCatalog", "main": "Configs/FileOut"})");
+    auto leaky = store->LoadAsync<TestCatalog>("Configs/Leaky");
+    RunUntilDone(*leaky);
+    ASSERT_NE(leaky->GetAsset(), nullptr);
+    EXPECT_FALSE(leaky->GetAsset()->main);
+
+    auto alias = store->Load<TestConfig>("Configs/Alias");
+    ASSERT_NE(alias, nullptr) << "a link that stays inside the root is followed";
+    EXPECT_FLOAT_EQ(alias->delay, 0.5f);
+}
+
 TEST_F(AssetStoreTest, BrokenJsonNamesTheFileAndLoadsNothing)
 {
     Write("Configs/Broken", R"({"type": "TestConfig", "delay": )");
@@ -94,6 +128,82 @@ TEST_F(AssetStoreTest, BrokenJsonNamesTheFileAndLoadsNothing)
     EXPECT_EQ(errors[0].file, "content/Configs/Broken.json");
     EXPECT_TRUE(errors[0].reason.starts_with("broken JSON: parse error at line 1")) << errors[0].reason;
     EXPECT_FALSE(store->IsLoaded("Configs/Broken"));
+}
+
+/// Bytes no JSON reader accepts whole, and the one line each must give.
+struct BrokenBytes {
+    const char* name;
+    std::string text;
+    const char* error; // the start of the line: file, pointer and what is wrong
+};
+
+std::vector<BrokenBytes> BrokenByteCases()
+{
+    return {
+        {"number beyond double range", R"({"type": "TestConfig", "delay": 1e400})",
+            "content/Configs/Bad.json: /delay: broken JSON: number overflow parsing '1e400'"},
+        {"negative number beyond double range", R"({"type": "TestConfig", "tint": [0, -1e400, 0]})",
+            "content/Configs/Bad.json: /tint/1: broken JSON: number overflow parsing '-1e400'"},
+        {"overflow deep in nested objects", R"({"type": "TestConfig", "a": {"b": [{"c~/": 1e999}]}})",
+            "content/Configs/Bad.json: /a/b/0/c~0~1: broken JSON: number overflow parsing '1e999'"},
+        {"cut short", R"({"type": "TestConfig", "delay": )", "content/Configs/Bad.json: /delay: broken JSON: parse error at line 1"},
+        {"invalid UTF-8", std::string(R"({"type": "TestConfig", "title": ")") + "\xff\xfe" + R"("})",
+            "content/Configs/Bad.json: /title: broken JSON: parse error at line 1"},
+        {"a NUL byte", std::string(R"({"type": "TestConfig",)") + std::string(1, '\0') + "}",
+            "content/Configs/Bad.json: broken JSON: parse error at line 1"},
+        {"empty file", "", "content/Configs/Bad.json: broken JSON: parse error at line 1"},
+    };
+}
+
+TEST_F(AssetStoreTest, BrokenBytesNameTheFileAndPointerAndLoadNothing)
+{
+    for (const BrokenBytes& c : BrokenByteCases()) {
+        SCOPED_TRACE(c.name);
+        Write("Configs/Bad", c.text);
+        std::vector<ContentError> errors;
+        EXPECT_EQ(store->LoadAsset("Configs/Bad", &errors), nullptr);
+        const std::vector<std::string> lines = Describe(errors);
+        ASSERT_EQ(lines.size(), 1u) << ::testing::PrintToString(lines);
+        EXPECT_TRUE(lines[0].starts_with(c.error)) << lines[0];
+        EXPECT_FALSE(store->IsLoaded("Configs/Bad"));
+    }
+}
+
+TEST_F(AssetStoreTest, AnAsyncLoadOfBrokenBytesFinishesAsFailed)
+{
+    for (const BrokenBytes& c : BrokenByteCases()) {
+        SCOPED_TRACE(c.name);
+        Write("Configs/Bad", c.text);
+        // Also as a file that another one names, which the worker parses ahead.
+        Write("Configs/Holder", R"({"type": "TestCatalog", "main": "Configs/Bad"})");
+        LogCapture log;
+        bool called = false;
+        auto direct = store->LoadAsync<TestConfig>("Configs/Bad", [&called](std::shared_ptr<TestConfig> asset) {
+            called = true;
+            EXPECT_EQ(asset, nullptr);
+        });
+        auto holder = store->LoadAsync<TestCatalog>("Configs/Holder");
+        RunUntilDone(*direct);
+        RunUntilDone(*holder);
+        ASSERT_TRUE(direct->IsDone());
+        EXPECT_TRUE(called);
+        EXPECT_EQ(direct->GetAsset(), nullptr);
+        const std::vector<std::string> lines = Describe(direct->Errors());
+        ASSERT_EQ(lines.size(), 1u) << ::testing::PrintToString(lines);
+        EXPECT_TRUE(lines[0].starts_with(c.error)) << lines[0];
+        EXPECT_TRUE(log.Contains(c.error));
+
+        ASSERT_TRUE(holder->IsDone());
+        ASSERT_NE(holder->GetAsset(), nullptr);
+        EXPECT_FALSE(holder->GetAsset()->main);
+        const std::vector<std::string> holderLines = Describe(holder->Errors());
+        EXPECT_NE(std::find_if(holderLines.begin(), holderLines.end(), [&c](const std::string& line) { return line.starts_with(c.error); }),
+            holderLines.end())
+            << ::testing::PrintToString(holderLines);
+        direct.reset();
+        holder.reset();
+        store->UnloadUnusedAssets();
+    }
 }
 
 TEST_F(AssetStoreTest, KindProblemsLoadNothing)

@@ -145,14 +145,21 @@ bool AnimationJsonReader::Read(const nlohmann::json& object, std::string_view ke
         return false;
     }
     const bool ok = field->is_array() && field->size() == 3
-        && std::all_of(field->begin(), field->end(), [](const nlohmann::json& v) {
-               return v.is_number() && std::isfinite(v.get<double>());
-           });
+        && std::all_of(field->begin(), field->end(), [](const nlohmann::json& v) { return v.is_number(); });
     if (!ok) {
         Error(Child(pointer, key), "expected an array of three numbers");
         return false;
     }
-    out = Vec3((*field)[0].get<float>(), (*field)[1].get<float>(), (*field)[2].get<float>());
+    // A number no float holds would make the pose infinite, and every bone under it.
+    const bool inRange = std::all_of(field->begin(), field->end(), [](const nlohmann::json& v) {
+        return std::abs(v.get<double>()) <= static_cast<double>(std::numeric_limits<float>::max());
+    });
+    if (!inRange) {
+        Error(Child(pointer, key), "number out of range");
+        return false;
+    }
+    out = Vec3(static_cast<float>((*field)[0].get<double>()), static_cast<float>((*field)[1].get<double>()),
+        static_cast<float>((*field)[2].get<double>()));
     return true;
 }
 

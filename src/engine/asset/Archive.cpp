@@ -4,6 +4,8 @@
 #include "engine/asset/AssetStore.h"
 #include "engine/asset/IReferenceResolver.h"
 
+#include <spdlog/fmt/fmt.h>
+
 namespace Quillmont::Engine {
 
 Archive::Archive(bool reading, std::string file, std::string pointer, ArchiveContext context)
@@ -137,14 +139,20 @@ bool ReadFloats(Archive& archive, const Json& node, float* out, std::size_t minC
     }
     bool ok = true;
     for (std::size_t i = 0; i < node.size(); ++i) {
-        if (!node[i].is_number()) {
-            archive.ReadElement(i, node[i], out[i]); // reports the element's type
-            ok = false;
+        // Reported at the element's own pointer; the caller keeps its value whole.
+        float element = 0.0f;
+        if (archive.ReadElement(i, node[i], element)) {
+            out[i] = element;
         } else {
-            out[i] = node[i].get<float>();
+            ok = false;
         }
     }
     return ok;
+}
+
+std::string NumberOutOfRange(double value)
+{
+    return fmt::format("number {:g} out of range", value);
 }
 } // namespace Detail
 

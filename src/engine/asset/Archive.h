@@ -246,6 +246,22 @@ bool ReadInteger(Archive& archive, const Json& node, T& value)
     return false;
 }
 
+/// "number <value> out of range".
+std::string NumberOutOfRange(double value);
+
+/// Reports "number <n> out of range" when a number (already known to be one) does not fit a
+/// `Float`: it would read as infinity and spread into every position it touches.
+template <class Float>
+bool FitsFloat(Archive& archive, const Json& node)
+{
+    const double raw = node.get<double>();
+    if (std::abs(raw) <= static_cast<double>(std::numeric_limits<Float>::max())) {
+        return true;
+    }
+    archive.Error(NumberOutOfRange(raw));
+    return false;
+}
+
 template <class Float>
 bool ReadFloat(Archive& archive, const Json& node, Float& value)
 {
@@ -253,7 +269,10 @@ bool ReadFloat(Archive& archive, const Json& node, Float& value)
         archive.TypeError(node, "a number");
         return false;
     }
-    value = node.get<Float>();
+    if (!FitsFloat<Float>(archive, node)) {
+        return false;
+    }
+    value = static_cast<Float>(node.get<double>());
     return true;
 }
 

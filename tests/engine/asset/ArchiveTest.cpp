@@ -225,7 +225,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, ArchiveWrongTypeTest,
         WrongCase{R"("inner": {"value": "x"})", "/stages/1/inner/value", "expected an integer, got string"},
         WrongCase{R"("list": {"a": 1})", "/stages/1/list", "expected an array, got object"},
         WrongCase{R"("maybe": "x")", "/stages/1/maybe", "expected an integer, got string"},
-        WrongCase{R"("flags": [true, 1])", "/stages/1/flags/1", "expected true or false, got number"}));
+        WrongCase{R"("flags": [true, 1])", "/stages/1/flags/1", "expected true or false, got number"},
+        // Numbers a float cannot hold would read as infinity.
+        WrongCase{R"("delay": 1e39)", "/stages/1/delay", "number 1e+39 out of range"},
+        WrongCase{R"("position": [0, -4e38, 0])", "/stages/1/position/1", "number -4e+38 out of range"},
+        WrongCase{R"("rotation": [0, 0, 1e300])", "/stages/1/rotation/2", "number 1e+300 out of range"},
+        WrongCase{R"("tint": [1, 1, 1, 1e39])", "/stages/1/tint/3", "number 1e+39 out of range"}));
 
 TEST(ArchiveTest, ABadElementStaysDefaultAndTheOthersKeepTheirIndices)
 {

@@ -7,7 +7,7 @@
 #include "support/OutsideRootWatch.h"
 #include "support/ScratchFiles.h"
 
-#include "ContentValidator.h"
+#include "app/content/ContentValidator.h"
 
 #include <array>
 #include <cstddef>
@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::error_code ignored;
     fs::remove_all(box.root, ignored);
     WriteBytes(box.root / Places[input.kind], input.bytes, input.size);
-    (void)Quillmont::Tools::ValidateContent::ValidateContentFolder(box.root);
+    (void)Quillmont::Project::Game::ContentValidator(box.root).ValidateFolder();
     if (const std::vector<std::string> opened = box.watch->TakeOpened(); !opened.empty()) {
         Fail("validating one file opened " + opened.front() + ", outside the content folder");
     }

@@ -1,13 +1,14 @@
 // Checks the game's content before it ships: loads every JSON asset under the content folder,
 // instances every template, level and scene headless (no window, no GL) and prints every
-// problem at once, one per line, as "file: /json/pointer: reason".
+// problem at once, one per line, as "file: /json/pointer: reason". The rules are the game's
+// own (`ContentValidator`), the ones it checks before play.
 //
 //     validate-content [--content-dir DIR]
 //
 // Exit code 0 with a one-line summary when the content is clean, 1 when anything is wrong,
 // 2 for a bad command line.
 
-#include "ContentValidator.h"
+#include "app/content/ContentValidator.h"
 
 #include <CLI/CLI.hpp>
 
@@ -25,7 +26,7 @@ int main(int argc, char** argv)
         return app.exit(e) == 0 ? 0 : 2;
     }
 
-    const auto report = Quillmont::Tools::ValidateContent::ValidateContentFolder(contentDir);
+    const auto report = Quillmont::Project::Game::ContentValidator(contentDir).ValidateFolder();
     for (const std::string& line : report.errors) {
         std::printf("%s\n", line.c_str());
     }

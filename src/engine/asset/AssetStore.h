@@ -111,6 +111,11 @@ public:
     /// JSON files under the root that are not assets (read by other means) and are left out.
     /// Needs a current `World`.
     std::vector<ContentError> ValidateAll(const std::vector<std::string>& dataFiles = {});
+    /// Loads `roots` (asset paths) and everything they lead to (the templates and assets they
+    /// name, and the paths each asset's `Validate` follows), instances every template and scene
+    /// among them held, runs each one's `Validate`, and returns every problem found. Needs a
+    /// current `World`.
+    std::vector<ContentError> ValidateReachable(const std::vector<std::string>& roots);
     /// `ValidateAll` over `root` with a store of its own (the content validator's entry point).
     static std::vector<ContentError> ValidateAll(const std::filesystem::path& root, ComponentRegistry& components,
         AssetTypeRegistry& assetTypes, const std::vector<std::string>& dataFiles = {});

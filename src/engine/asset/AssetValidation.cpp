@@ -1,6 +1,7 @@
 #include "engine/asset/AssetValidation.h"
 
 #include "engine/asset/AssetStore.h"
+#include "engine/asset/Template.h"
 
 #include <filesystem>
 
@@ -20,18 +21,33 @@ std::shared_ptr<Asset> AssetValidation::LoadForCheck(const std::string& pointer,
         Error(pointer, "asset path '" + std::string(path) + "' refused: " + refused);
         return nullptr;
     }
-    // The referenced file's own problems are reported under its name when it is validated.
-    std::vector<ContentError> ignored;
-    std::shared_ptr<Asset> asset = _store.LoadAsset(path, &ignored);
+    // The file's own problems name the file. A file loaded before reported them then; one
+    // loaded here for the first time reports them now, or they would go unseen.
+    const bool loadedBefore = _store.IsLoaded(path);
+    std::vector<ContentError> found;
+    std::shared_ptr<Asset> asset = _store.LoadAsset(path, &found);
+    std::error_code failure;
+    if (asset == nullptr && !std::filesystem::is_regular_file(_store.FileOf(path), failure)) {
+        Error(pointer, "missing asset '" + std::string(path) + "'");
+        return nullptr;
+    }
     if (asset == nullptr) {
-        std::error_code failure;
-        if (!std::filesystem::is_regular_file(_store.FileOf(path), failure)) {
-            Error(pointer, "missing asset '" + std::string(path) + "'");
-        } else {
-            Error(pointer, "asset '" + std::string(path) + "' could not be loaded");
-        }
+        Error(pointer, "asset '" + std::string(path) + "' could not be loaded");
+    }
+    if (!loadedBefore) {
+        _errors.insert(_errors.end(), found.begin(), found.end());
     }
     return asset;
+}
+
+std::shared_ptr<Template> AssetValidation::RequireObjectTemplate(const std::string& pointer, std::string_view path)
+{
+    std::shared_ptr<Template> found = RequireAsset<Template>(pointer, path, "an object template");
+    if (found != nullptr && found->IsScene()) {
+        Error(pointer, "asset '" + std::string(path) + "' is a Scene, not an object template");
+        return nullptr;
+    }
+    return found;
 }
 
 void AssetValidation::WrongKind(const std::string& pointer, std::string_view path, const Asset& asset, const std::string& wanted)

@@ -12,6 +12,7 @@
 namespace Quillmont::Engine {
 
 class AssetStore;
+class Template;
 
 /// What an asset's `Validate` reports into: errors in the asset's own file, and checks that
 /// a path names an asset of the wanted kind. Made by `AssetStore::ValidateAll`. Main thread.
@@ -48,6 +49,9 @@ public:
         }
         return typed;
     }
+
+    /// `RequireAsset<Template>` for a path that must name an object template, not a scene.
+    std::shared_ptr<Template> RequireObjectTemplate(const std::string& pointer, std::string_view path);
 
 private:
     std::shared_ptr<Asset> LoadForCheck(const std::string& pointer, std::string_view path);

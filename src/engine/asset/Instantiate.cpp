@@ -53,6 +53,16 @@ std::vector<SceneObject*> InstantiateHeld(const Template& source, Scene& scene, 
     return roots;
 }
 
+std::vector<SceneObject*> InstantiateHeldValidated(const Template& source, Scene& scene, std::vector<ContentError>& errors)
+{
+    AssetStore* store = Detail::StoreFor(source);
+    Detail::TemplateInstancer instancer(World::Current(), store, Detail::RegistryFor(store));
+    instancer.SetValidating(true);
+    std::vector<SceneObject*> roots = BuildHeld(source, scene, instancer);
+    Detail::ReportInstancing(source, instancer.Errors(), &errors);
+    return roots;
+}
+
 namespace {
 
 struct CopyPair {

@@ -36,6 +36,10 @@ T* InstantiateComponent(const Template& source, SceneObject* parent = nullptr)
 /// manager composes the scene context in between. Errors as for `Instantiate`. Main thread.
 std::vector<SceneObject*> InstantiateHeld(const Template& source, Scene& scene, std::vector<ContentError>* errors = nullptr);
 
+/// `InstantiateHeld` for content checks: once the copy's fields are all read, each component's
+/// `Validate` runs too. Every problem goes to `errors`. Main thread.
+std::vector<SceneObject*> InstantiateHeldValidated(const Template& source, Scene& scene, std::vector<ContentError>& errors);
+
 namespace Detail {
 class AsyncInstantiation;
 } // namespace Detail

@@ -2,6 +2,7 @@
 
 #include "engine/asset/AssetStore.h"
 #include "engine/asset/ComponentRegistry.h"
+#include "engine/asset/ComponentValidation.h"
 #include "engine/scene/World.h"
 
 #include <algorithm>
@@ -173,9 +174,29 @@ bool TemplateInstancer::ReadFields(SliceBudget& budget)
     if (_nextRead < _reads.size()) {
         return false;
     }
+    if (_validating) {
+        ValidateComponents();
+    }
     _reads.clear();
     _nextRead = 0;
     return true;
+}
+
+void TemplateInstancer::ValidateComponents()
+{
+    // Once per component, at the place it was written: its own read comes before any override.
+    std::unordered_set<const Component*> validated;
+    for (const PendingRead& read : _reads) {
+        if (!validated.insert(read.component).second) {
+            continue;
+        }
+        ComponentValidation validation(*read.file, read.pointer, _errors);
+        try {
+            read.component->Validate(validation);
+        } catch (const std::exception& e) {
+            validation.Error("", std::string("checking fields threw: ") + e.what());
+        }
+    }
 }
 
 void TemplateInstancer::RunAll()

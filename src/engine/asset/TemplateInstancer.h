@@ -46,6 +46,9 @@ public:
     void RunAll();
 
     std::vector<ContentError>& Errors() { return _errors; }
+    /// Runs each component's `Validate` once every field is read (content checks only: the
+    /// game builds its copies without them).
+    void SetValidating(bool value) { _validating = value; }
 
 private:
     struct PendingRead {
@@ -57,6 +60,8 @@ private:
     };
 
     void Schedule(std::function<void()> task) { _tasks.push_back(std::move(task)); }
+    /// Runs every component's `Validate`, once all fields are read.
+    void ValidateComponents();
     const TreeReferenceResolver& AddScope(std::unique_ptr<TreeReferenceResolver> scope);
     void BuildRoot(const Template& owner, const TemplateNode& node, SceneObject& root, const TreeReferenceResolver& scope);
     void Build(const Template& owner, const TemplateNode& node, SceneObject& object, const TreeReferenceResolver& scope);
@@ -76,6 +81,7 @@ private:
     /// Templates being built, outermost first, to refuse a template inside itself.
     std::vector<const Template*> _stack;
     std::vector<ContentError> _errors;
+    bool _validating = false;
 };
 
 /// Hands `found` to `errors` when given; else logs it, once per template (later copies stay

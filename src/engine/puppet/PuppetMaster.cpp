@@ -1,6 +1,7 @@
 #include "engine/puppet/PuppetMaster.h"
 
 #include "engine/asset/Archive.h"
+#include "engine/asset/ComponentValidation.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 
 namespace Quillmont::Engine {
 
@@ -707,6 +709,32 @@ void PuppetMaster::MoveRootKeepingMuscles(const Vec3& position, const Quat& rota
     }
     // Kinematic muscles go back onto their targets at the next step: a jump, not a swing.
     _jumpKinematic = _kinematicPin;
+}
+
+void PuppetMaster::Validate(ComponentValidation& validation) const
+{
+    SceneObject* targetRoot = _targetRoot.Get();
+    if (targetRoot == nullptr) {
+        validation.Error("/targetRoot", "a puppet needs the node that holds its animated bones");
+        return;
+    }
+    std::set<std::string, std::less<>> listed;
+    for (std::size_t i = 0; i < _settings.size(); ++i) {
+        const MuscleSettings& settings = _settings[i];
+        const std::string at = "/muscles/" + std::to_string(i);
+        if (settings.bone.empty()) {
+            continue; // reported when read
+        }
+        if (FindBone(*targetRoot, settings.bone) == nullptr) {
+            validation.Error(at + "/bone", "no bone '" + settings.bone + "' under '" + targetRoot->Name() + "'");
+        }
+        if (!settings.parent.empty() && !listed.contains(settings.parent)) {
+            validation.Error(at + "/parent", "parent '" + settings.parent + "' is not listed before this muscle");
+        }
+        if (!listed.insert(settings.bone).second) {
+            validation.Error(at + "/bone", "bone '" + settings.bone + "' is listed twice");
+        }
+    }
 }
 
 void PuppetMaster::Visit(Archive& archive)

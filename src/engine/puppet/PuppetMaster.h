@@ -130,6 +130,10 @@ public:
     void OnDisable() override;
     void FixedUpdate() override;
     void Visit(Archive& archive) override;
+    /// Reports a missing `targetRoot`, a bone the skeleton under it lacks, a bone listed twice
+    /// and a parent not listed before its muscle: each would leave the puppet without muscles
+    /// it was written to have.
+    void Validate(ComponentValidation& validation) const override;
 
 private:
     /// What building the muscles keeps track of along the list of settings.

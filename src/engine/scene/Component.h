@@ -13,6 +13,7 @@ namespace Quillmont::Engine {
 class SceneObject;
 class Transform;
 class Archive;
+class ComponentValidation;
 class Collider;
 struct Collision;
 
@@ -66,6 +67,11 @@ public:
     virtual void Inject(Di::Resolver& /*resolver*/) {}
     /// Reads or writes the fields authored in content files. Subclasses visit their base first.
     virtual void Visit(Archive& /*archive*/) {}
+    /// Checks what no single field can say: a reference that must be set, a name that must
+    /// exist in the copy. Runs when content is validated (`InstantiateHeldValidated`), once all
+    /// fields of the copy are read (overrides included), before any hook; the game's own copies
+    /// skip it. Problems go to `validation`. Default: none.
+    virtual void Validate(ComponentValidation& /*validation*/) const {}
 
     [[nodiscard]] bool HasAwoken() const { return _awoken; }
     [[nodiscard]] bool HasStarted() const { return _started; }

@@ -1,6 +1,8 @@
 #include "game/skins/WeaponSkinsConfigs.h"
 
+#include "core/resources/ResourcesController.h"
 #include "engine/asset/Archive.h"
+#include "engine/asset/AssetValidation.h"
 
 #include <algorithm>
 
@@ -19,6 +21,15 @@ const WeaponSkinConfig* WeaponSkinsConfigs::GetItemConfig(int index) const
         return nullptr;
     }
     return &_configsDictionary[static_cast<std::size_t>(index)].second;
+}
+
+void WeaponSkinsConfigs::ValidateEntries(Engine::AssetValidation& validation, const std::string& pointer) const
+{
+    for (const auto& [skinId, config] : _configsDictionary) {
+        std::string at = pointer;
+        Engine::AppendPointerToken(at, Engine::EnumNameOrNumber(skinId));
+        validation.RequireObjectTemplate(at + "/assetPath", Tools::ResourcesController::RemoveExtension(config.GetAssetPath()));
+    }
 }
 
 void WeaponSkinsConfigs::SetItemConfig(WeaponSkinConfig config)

@@ -5,6 +5,10 @@
 #include <utility>
 #include <vector>
 
+namespace Quillmont::Engine {
+class AssetValidation;
+}
+
 namespace Quillmont::PulpBlitz::Game {
 
 /// One weapon's catalogue of skins, in authored order (the catalogue order):
@@ -22,6 +26,9 @@ public:
     /// Reading fills each entry's missing `skinId` from its key and `weaponId` from `weaponId`.
     void Visit(Engine::Archive& archive);
     void AdoptIds(EWeaponId weaponId);
+    /// Each entry's `assetPath` must name an object template (the skin's gun item); `pointer`
+    /// is where this catalogue's entries are written.
+    void ValidateEntries(Engine::AssetValidation& validation, const std::string& pointer) const;
 
 private:
     std::vector<std::pair<EWeaponSkinId, WeaponSkinConfig>> _configsDictionary;

@@ -1,6 +1,7 @@
 #include "game/skins/WeaponsSkinsConfigs.h"
 
 #include "engine/asset/Archive.h"
+#include "engine/asset/AssetValidation.h"
 
 #include <string>
 
@@ -16,6 +17,15 @@ void WeaponsSkinsConfigs::SetItemConfig(EWeaponId weaponId, WeaponSkinsConfigs c
 {
     configs.AdoptIds(weaponId);
     _configsDictionary.insert_or_assign(weaponId, std::move(configs));
+}
+
+void WeaponsSkinsConfigs::Validate(Engine::AssetValidation& validation) const
+{
+    for (const auto& [weaponId, catalogue] : _configsDictionary) {
+        std::string pointer = "/configsDictionary";
+        Engine::AppendPointerToken(pointer, Engine::EnumNameOrNumber(weaponId));
+        catalogue.ValidateEntries(validation, pointer + "/configsDictionary");
+    }
 }
 
 void WeaponsSkinsConfigs::Visit(Engine::Archive& archive)

@@ -24,6 +24,7 @@ public:
     void SetItemConfig(EWeaponId weaponId, WeaponSkinsConfigs configs);
 
     void Visit(Engine::Archive& archive) override;
+    void Validate(Engine::AssetValidation& validation) const override;
 
 private:
     std::map<EWeaponId, WeaponSkinsConfigs> _configsDictionary;

@@ -43,10 +43,7 @@ void LevelConfig::ValidateEntry(Engine::AssetValidation& validation) const
 {
     const std::string& pointer = _pointer;
     const std::string path = Tools::ResourcesController::RemoveExtension(_assetPath);
-    const auto level = validation.RequireAsset<Engine::Template>(pointer + "/assetPath", path, "an object template");
-    if (level != nullptr && level->IsScene()) {
-        validation.Error(pointer + "/assetPath", "asset '" + path + "' is a Scene, not an object template");
-    }
+    validation.RequireObjectTemplate(pointer + "/assetPath", path);
 }
 
 } // namespace Quillmont::PulpBlitz::Game

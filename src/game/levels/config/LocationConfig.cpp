@@ -95,10 +95,7 @@ void LocationConfig::ReportDuplicateLevelIds(Engine::Archive& archive) const
 void LocationConfig::ValidateEntry(Engine::AssetValidation& validation) const
 {
     const std::string scenery = Tools::ResourcesController::RemoveExtension(_assetPath);
-    const auto sceneryTemplate = validation.RequireAsset<Engine::Template>(_pointer + "/assetPath", scenery, "an object template");
-    if (sceneryTemplate != nullptr && sceneryTemplate->IsScene()) {
-        validation.Error(_pointer + "/assetPath", "asset '" + scenery + "' is a Scene, not an object template");
-    }
+    validation.RequireObjectTemplate(_pointer + "/assetPath", scenery);
     for (const auto& level : _configs) {
         level->ValidateEntry(validation);
     }

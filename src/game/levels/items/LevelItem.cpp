@@ -2,6 +2,7 @@
 
 #include "core/log/LogManager.h"
 #include "engine/asset/Archive.h"
+#include "engine/asset/ComponentValidation.h"
 #include "engine/scene/SceneObject.h"
 #include "game/levels/items/LevelItemEvents.h"
 #include "game/levels/items/LevelItemParts.h"
@@ -16,6 +17,13 @@ void LevelItem::Visit(Engine::Archive& archive)
     archive.Field("sceneObject", _sceneObject);
     archive.Field("stages", _stages);
     archive.Field("lastStage", _lastStage);
+}
+
+void LevelItem::Validate(Engine::ComponentValidation& validation) const
+{
+    if (Stages().empty()) {
+        validation.Error("/stages", "a level needs at least one stage");
+    }
 }
 
 void LevelItem::Initialize()

@@ -26,6 +26,8 @@ class LevelStageItem;
 class LevelItem : public Engine::Component, public ILevelItem {
 public:
     void Visit(Engine::Archive& archive) override;
+    /// A level without a stage can be neither played nor won.
+    void Validate(Engine::ComponentValidation& validation) const override;
 
     // Life cycle.
     [[nodiscard]] bool IsActive() const override { return _isActive; }

@@ -2,6 +2,7 @@
 
 #include "core/log/LogManager.h"
 #include "engine/asset/Archive.h"
+#include "engine/asset/ComponentValidation.h"
 #include "engine/scene/SceneObject.h"
 #include "game/characters/enemies/LevelStageEnemiesController.h"
 #include "game/characters/hostages/LevelStageHostagesController.h"
@@ -27,6 +28,13 @@ void LevelStageItem::Visit(Engine::Archive& archive)
     archive.Field("playerExitPoint", _playerExitPoint);
     archive.Field("playerJumpToStartPoint", _playerJumpToStartPoint);
     archive.Field("tutorTargetItem", _tutorTargetItem);
+}
+
+void LevelStageItem::Validate(Engine::ComponentValidation& validation) const
+{
+    if (!_playerExitPoint) {
+        validation.Error("/playerExitPoint", "a stage needs the point the player walks to when it is cleared");
+    }
 }
 
 const std::string& LevelStageItem::GetName() const

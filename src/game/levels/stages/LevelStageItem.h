@@ -30,6 +30,8 @@ class LevelStageDeadZone;
 class LevelStageItem : public Engine::Component, public ILevelStageItem {
 public:
     void Visit(Engine::Archive& archive) override;
+    /// The player completes a stage by walking to its exit point, so a stage needs one.
+    void Validate(Engine::ComponentValidation& validation) const override;
 
     // Stage data.
     [[nodiscard]] int GetId() const override { return _id; }

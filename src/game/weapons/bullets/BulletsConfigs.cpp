@@ -1,6 +1,8 @@
 #include "game/weapons/bullets/BulletsConfigs.h"
 
+#include "core/resources/ResourcesController.h"
 #include "engine/asset/Archive.h"
+#include "engine/asset/AssetValidation.h"
 
 #include <string>
 #include <utility>
@@ -17,6 +19,15 @@ void BulletsConfigs::SetItemConfig(EBulletId id, BulletConfig config)
 {
     config.SetItemId(id);
     _configsDictionary.insert_or_assign(id, std::move(config));
+}
+
+void BulletsConfigs::Validate(Engine::AssetValidation& validation) const
+{
+    for (const auto& [id, config] : _configsDictionary) {
+        std::string pointer = "/configsDictionary";
+        Engine::AppendPointerToken(pointer, Engine::EnumNameOrNumber(id));
+        validation.RequireObjectTemplate(pointer + "/assetPath", Tools::ResourcesController::RemoveExtension(config.GetAssetPath()));
+    }
 }
 
 void BulletsConfigs::Visit(Engine::Archive& archive)

@@ -24,6 +24,8 @@ public:
     void SetItemConfig(EBulletId id, BulletConfig config);
 
     void Visit(Engine::Archive& archive) override;
+    /// Each bullet's `assetPath` must name an object template: bullets are made from it.
+    void Validate(Engine::AssetValidation& validation) const override;
 
 private:
     std::map<EBulletId, BulletConfig> _configsDictionary;

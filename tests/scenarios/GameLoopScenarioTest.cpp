@@ -110,21 +110,19 @@ TEST(GameLoopScenario, TheDeveloperLevelFlagRefusesPathsOutsideTheContentOrWitho
     }
 }
 
-TEST(GameLoopScenario, ABrokenLevelInAFixtureContentFolderIsNamedAndTheNextLevelPlays)
+TEST(GameLoopScenario, ABrokenLevelInAFixtureContentFolderIsNamedAndStopsTheStart)
 {
+    // The game's own handling of a level that breaks once it runs is in BrokenLevelsTest.
     const TempFolder dir("pb-content-broken-level");
     const fs::path content = dir / "content";
     fs::copy(PB_CONTENT_DIR, content, fs::copy_options::recursive);
     std::ofstream(content / "Levels" / "Garden" / "Level_01.json", std::ios::trunc) << "{ not json";
 
     const ProcessResult run = RunGame(
-        {"--headless", "--frames", "600", "--log-level", "debug", "--content-dir", content.string(), "--data-dir",
-            (dir / "data").string()},
-        dir);
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_NE(run.err.find("Level_01.json"), std::string::npos) << "the asset store names the file";
-    EXPECT_EQ(Count(run.err, "GameController -> OnLevelItemLoadFailed -> levelIndex = 0 -> path = 'Levels/Garden/Level_01'"), 1);
-    EXPECT_NE(run.err.find("LevelsController -> SetLevelItem -> levelIndex = 1"), std::string::npos) << run.err;
+        {"--headless", "--frames", "600", "--content-dir", content.string(), "--data-dir", (dir / "data").string()}, dir);
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    EXPECT_EQ(Count(run.err, "content/Levels/Garden/Level_01.json: broken JSON: parse error at line 1"), 1) << run.err;
+    EXPECT_EQ(run.out.find("simulatedSeconds"), std::string::npos) << "no level was played";
 }
 
 } // namespace

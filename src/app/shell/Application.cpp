@@ -1,5 +1,6 @@
 #include "app/shell/Application.h"
 
+#include "app/content/ContentValidator.h"
 #include "app/shell/RunSession.h"
 #include "engine/log/PlatformLog.h"
 
@@ -37,6 +38,10 @@ void Application::StartLogging() const
 
 int Application::Play()
 {
+    // Broken content stops the start with every problem listed, rather than a level later.
+    if (!ContentValidator(ContentDirectoryOf(_options)).CheckBeforePlay(_options)) {
+        return 1;
+    }
     RunSession session(_options);
     const bool started = session.OpenDataFolder()
         && session.OpenContent()

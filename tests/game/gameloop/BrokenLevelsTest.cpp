@@ -1,6 +1,7 @@
-// Level assets that are missing or do not parse, in a copy of the real content: the game says so,
-// names the asset, moves on and never saves progress for a level that was not played. With every
-// level broken it stops on the level screen instead of retrying for ever.
+// Level assets that go missing or stop parsing once the game is running (the content check
+// before play passed), in a copy of the real content: the game says so, names the asset, moves
+// on and never saves progress for a level that was not played. With every level broken it
+// stops on the level screen instead of retrying for ever.
 #include "GameLoopFixture.h"
 
 #include "engine/ui/Text.h"
@@ -28,6 +29,12 @@ protected:
         std::ofstream(_content / (asset + ".json"), std::ios::trunc) << R"({"type": "Template", "children": [)";
     }
     void Remove(const std::string& asset) const { fs::remove(_content / (asset + ".json")); }
+    /// A first script step that runs `spoil` at the end of the first frame: after the check
+    /// before play, long before the first level loads.
+    static void AfterTheStart(GameScript& script, std::function<void()> spoil)
+    {
+        script.Then("the first frame", [](GameProbe&) { return true; }, [spoil = std::move(spoil)](GameProbe&) { spoil(); });
+    }
     [[nodiscard]] Project::Game::LaunchOptions Options(std::int64_t frames) const
     {
         Project::Game::LaunchOptions options = HeadlessOptions(_dataDir, frames);
@@ -51,11 +58,13 @@ bool PopupSays(const GameProbe& game, std::string_view text)
 
 TEST_F(BrokenLevelsTest, ABrokenAndAMissingLevelAreNamedInTheLogAndTheNextPlayableLevelIsShown)
 {
-    Break("Levels/Garden/Level_02");
-    Remove("Levels/Garden/Level_03");
     StoreInt(_dataDir, Tools::EPlayerPrefsKey::player_level_current, "SIMPLE", 1);
 
     GameScript script;
+    AfterTheStart(script, [this] {
+        Break("Levels/Garden/Level_02");
+        Remove("Levels/Garden/Level_03");
+    });
     bool toldThePlayer = false;
     script.Always([&](GameProbe& game) { toldThePlayer = toldThePlayer || PopupSays(game, MessageTexts::SomethingWentWrong); });
     script.Then("a playable level", [](GameProbe& game) { return game.LevelReady() && game.IsClosed<UILevelInfoScreen>(); },
@@ -77,12 +86,14 @@ TEST_F(BrokenLevelsTest, ABrokenAndAMissingLevelAreNamedInTheLogAndTheNextPlayab
 
 TEST_F(BrokenLevelsTest, WithEveryLevelBrokenEachIsTriedOnceAndTheLevelScreenStays)
 {
-    for (const char* location : {"Garden", "Kitchen"}) {
-        for (int level = 1; level <= 5; ++level) {
-            Break(std::string("Levels/") + location + "/Level_0" + std::to_string(level));
-        }
-    }
     GameScript script;
+    AfterTheStart(script, [this] {
+        for (const char* location : {"Garden", "Kitchen"}) {
+            for (int level = 1; level <= 5; ++level) {
+                Break(std::string("Levels/") + location + "/Level_0" + std::to_string(level));
+            }
+        }
+    });
     // Far longer than ten attempts take, so a loop that kept retrying would show it.
     script.Then("a minute later", [](GameProbe& game) { return game.Seconds() > 60.0; }, [](GameProbe& game) {
         EXPECT_TRUE(game.IsOpen<UILevelInfoScreen>());

@@ -56,18 +56,6 @@ std::string LastSegment(std::string_view path)
     return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
-// nlohmann's messages start with "[json.exception.parse_error.101] "; the rest is for people.
-std::string CleanParseMessage(std::string message)
-{
-    if (message.starts_with("[json.exception.")) {
-        const std::size_t end = message.find("] ");
-        if (end != std::string::npos) {
-            message.erase(0, end + 2);
-        }
-    }
-    return message;
-}
-
 /// Tracks where the parser is while it builds a document: to report keys written twice in
 /// one object (the JSON reader itself silently keeps only the last value), and to say where a
 /// document broke off.
@@ -291,7 +279,7 @@ std::shared_ptr<const AssetStore::Parsed> AssetStore::ReadFile(const std::filesy
     } catch (const Json::exception& e) {
         // Syntax errors, and numbers no double holds (1e400), which the reader reports as
         // out of range rather than as a parse error.
-        parsed->error = ContentError{fileName, tracker.Pointer(), "broken JSON: " + CleanParseMessage(e.what())};
+        parsed->error = ContentError{fileName, tracker.Pointer(), "broken JSON: " + JsonErrorMessage(e)};
     } catch (const std::exception& e) {
         parsed->error = ContentError{fileName, tracker.Pointer(), std::string("cannot read the file: ") + e.what()};
     }

@@ -1,5 +1,7 @@
 #include "engine/physics/PhysicsLayers.h"
 
+#include "engine/asset/Json.h"
+
 #include <nlohmann/json.hpp>
 
 #include <fstream>
@@ -114,8 +116,14 @@ struct Reader {
 PhysicsLayers PhysicsLayers::Parse(std::string_view text, const std::string& file, std::vector<std::string>& errors)
 {
     PhysicsLayers layers;
-    const json root = json::parse(text, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
+    json root;
+    try {
+        root = json::parse(text);
+    } catch (const json::exception& e) {
+        errors.push_back(file + ": broken JSON: " + JsonErrorMessage(e));
+        return layers;
+    }
+    if (!root.is_object()) {
         errors.push_back(file + ": not a JSON object");
         return layers;
     }

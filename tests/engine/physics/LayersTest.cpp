@@ -51,9 +51,15 @@ TEST(PhysicsLayersTest, BadEntriesAreReportedWithFileAndPointerAndTheRestStillAp
 
     errors.clear();
     const PhysicsLayers fallback = PhysicsLayers::Parse("{ not json", "content/Physics/Broken.json", errors);
-    EXPECT_TRUE(Mentions(errors, "content/Physics/Broken.json: not a JSON object"));
+    EXPECT_TRUE(Mentions(errors, "content/Physics/Broken.json: broken JSON: parse error at line 1"));
     EXPECT_EQ(fallback.NameToLayer("Default"), 0);
     EXPECT_TRUE(fallback.Collides(3, 17));
+    errors.clear();
+    PhysicsLayers::Parse(R"({"layers": [{"index": 1e400, "name": "Far"}]})", "content/Physics/Broken.json", errors);
+    EXPECT_TRUE(Mentions(errors, "content/Physics/Broken.json: broken JSON: number overflow parsing '1e400'"));
+    errors.clear();
+    PhysicsLayers::Parse("[1, 2]", "content/Physics/Broken.json", errors);
+    EXPECT_TRUE(Mentions(errors, "content/Physics/Broken.json: not a JSON object"));
     errors.clear();
     PhysicsLayers::LoadFile(PB_CONTENT_DIR "/Physics/Missing.json", errors);
     EXPECT_TRUE(Mentions(errors, "Missing.json: cannot be read"));

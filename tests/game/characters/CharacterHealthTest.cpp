@@ -147,7 +147,7 @@ protected:
     SimpleEnemyCharacterController* enemy = nullptr;
 };
 
-TEST_F(SimpleEnemyTest, ANegativeDamageKillsItOncePerLife)
+TEST_F(SimpleEnemyTest, DamageBeyondItsHealthKillsItOncePerLife)
 {
     EXPECT_EQ(enemy->CharacterId(), ECharacterId::ENEMY_GRAPES_GREEN);
     EXPECT_EQ(enemy->CharacterType(), ECharacterType::ENEMY);
@@ -173,6 +173,20 @@ TEST_F(SimpleEnemyTest, ANegativeDamageKillsItOncePerLife)
     enemy->AddDamage(1.0f);
     enemy->AddDamage(2.0f);
     EXPECT_EQ(Take(), Lines{"enemy dead"}) << "the second life ends once too";
+}
+
+TEST_F(SimpleEnemyTest, ANegativeDamageHealsItWithinItsMaximumAsItsHealthPartDoes)
+{
+    // Killing outright on a negative bullet damage is the hit item's business; the character
+    // passes the sign on untouched.
+    enemy->SetActive(true, false);
+    enemy->AddDamage(2.0f);
+    enemy->AddDamage(-1.0f);
+    EXPECT_FLOAT_EQ(enemy->GetHealth(), 2.0f);
+    enemy->AddDamage(-5.0f);
+    EXPECT_FLOAT_EQ(enemy->GetHealth(), 3.0f) << "no healing beyond the maximum";
+    EXPECT_TRUE(enemy->IsAlive());
+    EXPECT_EQ(Take(), Lines{});
 }
 
 TEST_F(SimpleEnemyTest, InitializingTwiceListensToItsHealthOnceButDropsOutsideListeners)

@@ -47,7 +47,7 @@ public:
 
     // Health.
     [[nodiscard]] bool IsAlive() const override;
-    /// Forwards to the health part (a negative value takes all remaining health).
+    /// Forwards to the health part, sign and all (a negative value heals).
     void AddDamage(float value) override;
     [[nodiscard]] float GetHealth() const override;
     [[nodiscard]] float GetMaxHealth() const override;

@@ -32,7 +32,7 @@ public:
     virtual void InitializeHealth(float value);
 
     [[nodiscard]] bool IsAlive() const override { return _currentHealth > 0.0f; }
-    /// `DecHealth(value)`, where a negative value stands for the whole current health.
+    /// `DecHealth(value)`: the sign is not tested, so a negative damage heals.
     void AddDamage(float value) override;
     /// Takes `value` points off (a negative value heals), within 0 … maximum; then
     /// `onHealthChange` with (new, -value). Ignored when dead or when `value` is not a number.

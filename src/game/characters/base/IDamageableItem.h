@@ -15,9 +15,10 @@ public:
 
     /// Whether the item can still be hurt.
     [[nodiscard]] virtual bool IsAlive() const = 0;
-    /// Takes `value` points of damage. A negative value takes all remaining health, so a
-    /// "kill whatever it hits" bullet needs no knowledge of the target's health. Damage to a
-    /// dead item is ignored.
+    /// Takes `value` points of damage. The sign is not tested: a negative value heals a
+    /// character. Damage to a dead item is ignored. A bullet whose damage is negative kills
+    /// outright because the character's hit item replaces that damage by the current health
+    /// before it gets here.
     virtual void AddDamage(float value) = 0;
 };
 

@@ -21,7 +21,8 @@ public:
     [[nodiscard]] virtual float GetCollisionRadius() const = 0;
     /// Layers the sweep tests.
     [[nodiscard]] virtual Engine::LayerMask GetCollisionLayerMask() const = 0;
-    /// Damage per hit; negative takes all remaining health.
+    /// Damage per hit; a negative one kills outright (the hit item turns it into the struck
+    /// character's current health).
     [[nodiscard]] virtual float GetDamage() const = 0;
     [[nodiscard]] virtual EEffectId HitEffectId() const = 0;
     [[nodiscard]] virtual ESoundId GetShotSoundId() const = 0;

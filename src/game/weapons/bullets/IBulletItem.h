@@ -29,7 +29,8 @@ public:
     [[nodiscard]] virtual int GetIndex() const = 0;
     [[nodiscard]] virtual EBulletId GetBulletId() const = 0;
     [[nodiscard]] virtual const IBulletConfig* GetBulletConfig() const = 0;
-    /// Damage per hit; a negative value takes all remaining health.
+    /// Damage per hit. A negative value kills outright: a character's hit item turns it into
+    /// the character's current health.
     [[nodiscard]] virtual float GetDamage() const = 0;
     [[nodiscard]] virtual ESoundId GetShotSoundId() const = 0;
     virtual void Initialize(const IBulletConfig& bulletConfig) = 0;

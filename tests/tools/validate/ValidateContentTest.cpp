@@ -111,6 +111,8 @@ TEST_F(ValidateContentTest, EachMistakeGivesOneLineNamingFilePointerAndReason)
             "content/Configs/LocationsConfigs.json: /configs: there are no locations, so no level index can be mapped to a level"},
         {"no-levels",
             "content/Configs/LocationsConfigs.json: /configs: no location holds a level, so no level index can be mapped to a level"},
+        {"negative-enemy-tuning",
+            "content/Levels/Garden/Level_02.json: /children/0/components/0/damage: must be 0 or more; keeping 1"},
         {"level-by-path",
             "content/Configs/LocationsConfigs.json: /configs/0/configs/1: level configurations are written inline, as objects, not "
             "as asset paths ('Configs/Levels/Garden 2')"},

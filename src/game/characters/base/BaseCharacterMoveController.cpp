@@ -5,6 +5,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
+#include "game/levels/config/ConfigArchive.h"
 
 namespace Quillmont::PulpBlitz::Game {
 
@@ -12,7 +13,8 @@ void BaseCharacterMoveController::Visit(Engine::Archive& archive)
 {
     archive.Field("body", _body);
     archive.Field("rotationTransform", _rotationTransform);
-    archive.Field("rotationSpeed", _rotationSpeed);
+    // A negative step would turn the character away from where it goes, for good.
+    ReadRangedField(archive, "rotationSpeed", _rotationSpeed, EConfigRange::NOT_NEGATIVE);
 }
 
 void BaseCharacterMoveController::Initialize()

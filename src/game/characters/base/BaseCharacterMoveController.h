@@ -18,7 +18,7 @@ namespace Quillmont::PulpBlitz::Game {
 ///
 /// Content: `body` (the rigid body whose velocity is driven; optional), `rotationTransform`
 /// (the node that is turned, often a child; its own node when left out), `rotationSpeed`
-/// [45] (how far the end point of the unit forward may move per second). Main thread only.
+/// [45] (how far the end point of the unit forward may move per second; 0 or more). Main thread only.
 class BaseCharacterMoveController : public Engine::Component, public ILevelItemComponent {
 public:
     void Visit(Engine::Archive& archive) override;

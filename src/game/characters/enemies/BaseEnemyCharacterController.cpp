@@ -8,6 +8,7 @@
 #include "game/characters/enemies/BaseEnemyCharacterMoveController.h"
 #include "game/characters/enemies/IEnemyCharacterShieldItem.h"
 #include "game/characters/player/IPlayerCharacterController.h"
+#include "game/levels/config/ConfigArchive.h"
 #include "game/levels/items/zones/BaseInteractiveZone.h"
 
 namespace Quillmont::PulpBlitz::Game {
@@ -16,7 +17,8 @@ void BaseEnemyCharacterController::Visit(Engine::Archive& archive)
 {
     BasePuppetCharacterController::Visit(archive);
     archive.Field("playerInteractiveZone", _playerInteractiveZone);
-    archive.Field("damage", _damage);
+    // A negative strike would heal the player.
+    ReadRangedField(archive, "damage", _damage, EConfigRange::NOT_NEGATIVE);
     archive.Field("emotionItem", _emotionItem);
     archive.Field("shieldItem", _shieldItem);
     archive.Field("targetPoint", _targetPoint);

@@ -28,8 +28,8 @@ class IPlayerCharacterController;
 /// whole shield fall free and collapses the puppet.
 ///
 /// Content: the fields of `BasePuppetCharacterController`, plus `playerInteractiveZone` (the
-/// attack zone, a detection zone that reports the player), `damage` [1], `emotionItem` (the
-/// face badge), `shieldItem` (optional), `targetPoint` (the point the tutorial hand shows;
+/// attack zone, a detection zone that reports the player), `damage` [1] (0 or more; another
+/// value is reported and the default kept), `emotionItem` (the face badge), `shieldItem` (optional), `targetPoint` (the point the tutorial hand shows;
 /// optional). Main thread only.
 class BaseEnemyCharacterController : public BasePuppetCharacterController, public virtual IEnemyCharacterController {
 public:

@@ -4,13 +4,15 @@
 #include "engine/puppet/PuppetMaster.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "game/levels/config/ConfigArchive.h"
 
 namespace Quillmont::PulpBlitz::Game {
 
 void BasePuppetCharacterMoveController::Visit(Engine::Archive& archive)
 {
     BaseCharacterMoveController::Visit(archive);
-    archive.Field("movingSpeed", _movingSpeed);
+    // A negative speed would walk the character away from its target for good.
+    ReadRangedField(archive, "movingSpeed", _movingSpeed, EConfigRange::NOT_NEGATIVE);
     archive.Field("startPoint", _startPoint);
     archive.Field("puppetMaster", _puppetMaster);
 }

@@ -15,7 +15,7 @@ namespace Quillmont::PulpBlitz::Game {
 /// The walking itself belongs to the kinds of character built on it.
 ///
 /// Content: the fields of `BaseCharacterMoveController`, plus `movingSpeed` [1] (metres per
-/// second), `startPoint` (where a full restart puts the character; optional) and
+/// second, 0 or more), `startPoint` (where a full restart puts the character; optional) and
 /// `puppetMaster` (teleported with the character; optional). Main thread only.
 class BasePuppetCharacterMoveController : public BaseCharacterMoveController {
 public:

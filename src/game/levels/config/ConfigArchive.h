@@ -16,6 +16,14 @@ namespace Quillmont::PulpBlitz::Game {
 /// misspelt field is an error instead of a silently kept default. Does nothing when writing.
 void ReportUnknownFields(Engine::Archive& archive, std::initializer_list<std::string_view> known, std::string_view kind);
 
+/// The values a tuning number may take.
+enum class EConfigRange { POSITIVE, NOT_NEGATIVE, UNIT };
+
+/// Reads `key` into `value`. A value that is not finite or not in `range` is reported at the
+/// field ("must be 0 or more; keeping 1") and the previous value is kept, so one bad number
+/// cannot turn a speed, a damage or a factor against its meaning. Writing, it writes `value`.
+void ReadRangedField(Engine::Archive& archive, std::string_view key, float& value, EConfigRange range);
+
 /// One configuration written inline, as a JSON object, inside the configuration that lists it
 /// (a level inside its location). Always holds a configuration: an entry that does not read
 /// holds one with the defaults, so the entries after it keep their positions.

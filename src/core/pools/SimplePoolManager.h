@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <map>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -85,6 +86,20 @@ public:
         : _baseItem(std::move(baseItem))
         , _rootTransform(rootTransform)
     {
+    }
+
+    /// The pool under `key` in `pools`; made first, copying `baseItem` under `rootTransform`,
+    /// when there is none yet. Requests that were on their way together share the one pool, so
+    /// items already handed out are never orphaned by a second pool replacing the first.
+    template <class Key>
+    static SimplePoolManager& FindOrAdd(std::map<Key, std::unique_ptr<SimplePoolManager>>& pools, const Key& key,
+        BaseItem baseItem, Engine::SceneObject* rootTransform)
+    {
+        auto found = pools.find(key);
+        if (found == pools.end()) {
+            found = pools.emplace(key, std::make_unique<SimplePoolManager>(std::move(baseItem), rootTransform)).first;
+        }
+        return *found->second;
     }
 
     /// True while the template exists.

@@ -29,8 +29,16 @@ void WeaponsSkinsController::Initialize(const IWeaponsSkinsConfigs& weaponsSkins
 void WeaponsSkinsController::SpawnItem(EWeaponId weaponId, EWeaponSkinId skinId, Engine::SceneObject* root, bool enable,
     const std::function<void(IGunWeaponItem*)>& callback)
 {
-    GetItemsPoolManager(weaponId, WeaponsSkinsResolvedSkin(weaponId, skinId), [&](ItemsPool& pool) {
-        BaseGunWeaponItem* item = pool.GetItem(root, enable);
+    // The pool may be made after this call has returned: the answer keeps copies and handles.
+    const Engine::Ref<Engine::SceneObject> parent(root);
+    const bool hasRoot = root != nullptr;
+    GetItemsPoolManager(weaponId, WeaponsSkinsResolvedSkin(weaponId, skinId), [parent, hasRoot, enable, callback](ItemsPool& pool) {
+        Engine::SceneObject* under = parent.Get();
+        if (hasRoot && under == nullptr) {
+            // Whoever asked for an item under that root went with it.
+            return;
+        }
+        BaseGunWeaponItem* item = pool.GetItem(under, enable);
         if (callback) {
             callback(item);
         }
@@ -43,7 +51,9 @@ void WeaponsSkinsController::DespawnItem(IGunWeaponItem& item, bool disable, boo
     if (gun == nullptr) {
         return;
     }
-    GetItemsPoolManager(gun->WeaponId(), gun->SkinId(), [&](ItemsPool& pool) { pool.EnqueueItem(gun, disable, resetRoot); });
+    const Engine::Ref<BaseGunWeaponItem> returned(gun);
+    GetItemsPoolManager(gun->WeaponId(), gun->SkinId(),
+        [returned, disable, resetRoot](ItemsPool& pool) { pool.EnqueueItem(returned.Get(), disable, resetRoot); });
 }
 
 const WeaponSkinConfig* WeaponsSkinsController::GetSkinConfig(EWeaponId weaponId, EWeaponSkinId skinId) const
@@ -61,12 +71,16 @@ void WeaponsSkinsController::GetItemsPoolManager(EWeaponId weaponId, EWeaponSkin
         }
         return;
     }
-    GetTemplateItem(weaponId, skinId, [&](std::shared_ptr<const Engine::Template> source) {
-        auto pool = std::make_unique<ItemsPool>(ItemsPool::BaseItem(std::move(source)), &Owner());
-        ItemsPool& made = *pool;
-        _itemsPoolManagers.insert_or_assign(skinId, std::move(pool));
+    const Engine::Ref<WeaponsSkinsController> self(this);
+    GetTemplateItem(weaponId, skinId, [self, skinId, callback](std::shared_ptr<const Engine::Template> source) {
+        WeaponsSkinsController* controller = self.Get();
+        if (controller == nullptr) {
+            return;
+        }
+        ItemsPool& pool =
+            ItemsPool::FindOrAdd(controller->_itemsPoolManagers, skinId, ItemsPool::BaseItem(std::move(source)), &controller->Owner());
         if (callback) {
-            callback(made);
+            callback(pool);
         }
     });
 }

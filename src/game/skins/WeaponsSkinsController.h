@@ -20,7 +20,11 @@ class IWeaponsSkinsConfigs;
 
 /// The game scene's source of gun items: one pool per skin, made on first use from the
 /// skin's template (loaded at once), with this object as pool root. Pools only grow and live
-/// as long as this controller. Injected with `IWeaponsSkinsConfigs`. Main thread only.
+/// as long as this controller. A template load that answers later (`LoadAssetItem` may be
+/// made asynchronous) is safe: each request keeps its own callback and handles to the root
+/// and item it names, requests made meanwhile share the one pool, a spawn whose root has gone
+/// is not answered, and nothing is answered once this controller is gone. Injected with
+/// `IWeaponsSkinsConfigs`. Main thread only.
 class WeaponsSkinsController : public Tools::SceneSingleton<WeaponsSkinsController>, public IWeaponsSkinsController {
 public:
     using Interfaces = Engine::Di::InterfaceList<IWeaponsSkinsController>;

@@ -4,6 +4,7 @@
 
 #include "core/cameras/CameraItem.h"
 #include "engine/animation/AnimationSystem.h"
+#include "engine/object/Lifetime.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody.h"
@@ -91,7 +92,7 @@ private:
 };
 
 /// Skin choices kept in memory.
-class TestSkinsData final : public IPlayerWeaponsSkinsDataController {
+class TestSkinsData final : public IPlayerWeaponsSkinsDataController, public Engine::Lifetime {
 public:
     std::map<EWeaponId, EWeaponSkinId> selected;
     [[nodiscard]] EWeaponSkinId GetSelectedSkin(EWeaponId weaponId) const override

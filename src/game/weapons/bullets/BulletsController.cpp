@@ -25,19 +25,25 @@ void BulletsController::GetBulletsPoolManager(EBulletId id, const std::function<
         }
         return;
     }
-    GetBulletTemplateItem(id, [this, id, &callback](std::shared_ptr<const Engine::Template> source) {
-        auto pool = std::make_unique<BulletsPool>(BulletsPool::BaseItem(std::move(source)), &Owner());
-        BulletsPool& made = *pool;
-        _bulletsPoolManagers.insert_or_assign(id, std::move(pool));
+    // The template may arrive after this call has returned (and after this controller has
+    // gone), so the answer holds its own copy of the request and a handle to the controller.
+    const Engine::Ref<BulletsController> self(this);
+    GetBulletTemplateItem(id, [self, id, callback](std::shared_ptr<const Engine::Template> source) {
+        BulletsController* controller = self.Get();
+        if (controller == nullptr) {
+            return;
+        }
+        BulletsPool& pool =
+            BulletsPool::FindOrAdd(controller->_bulletsPoolManagers, id, BulletsPool::BaseItem(std::move(source)), &controller->Owner());
         if (callback) {
-            callback(made);
+            callback(pool);
         }
     });
 }
 
 void BulletsController::GetBulletItem(EBulletId id, const std::function<void(IBulletItem*)>& callback)
 {
-    GetBulletsPoolManager(id, [&callback](BulletsPool& pool) {
+    GetBulletsPoolManager(id, [callback](BulletsPool& pool) {
         BaseBulletItem* bullet = pool.GetItem(true);
         if (callback) {
             callback(bullet);
@@ -51,7 +57,8 @@ void BulletsController::EnqueueBulletItem(IBulletItem& bulletItem)
     if (bullet == nullptr) {
         return;
     }
-    GetBulletsPoolManager(bullet->GetBulletId(), [bullet](BulletsPool& pool) { pool.EnqueueItem(bullet, true, false); });
+    const Engine::Ref<BaseBulletItem> returned(bullet);
+    GetBulletsPoolManager(bullet->GetBulletId(), [returned](BulletsPool& pool) { pool.EnqueueItem(returned.Get(), true, false); });
 }
 
 void BulletsController::GetBulletTemplateItem(EBulletId id,

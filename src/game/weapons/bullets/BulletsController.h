@@ -23,7 +23,10 @@ class IBulletsConfigs;
 /// The game scene's one source of bullets: one pool per bullet kind, made on first use from
 /// the template named by the kind's configuration (loaded at once), with this object as the
 /// pool root. A kind without configuration or template never delivers a bullet (requests stay
-/// unanswered). Injected with `IBulletsConfigs`. Main thread only.
+/// unanswered). A template load that answers later (`LoadBulletItem` may be made
+/// asynchronous) is safe: each request keeps its own callback, requests made meanwhile share
+/// the one pool, and nothing is answered once this controller is gone. Injected with
+/// `IBulletsConfigs`. Main thread only.
 class BulletsController : public Tools::SceneSingleton<BulletsController> {
 public:
     using BulletsPool = Tools::SimplePoolManager<BaseBulletItem>;

@@ -1,5 +1,6 @@
 #include "game/weapons/guns/BaseGunWeaponController.h"
 
+#include "core/log/LogManager.h"
 #include "engine/asset/Archive.h"
 #include "engine/di/Container.h"
 #include "engine/scene/SceneObject.h"
@@ -24,7 +25,11 @@ void BaseGunWeaponController::Inject(Engine::Di::Resolver& resolver)
 
 void BaseGunWeaponController::Initialize(IEffectsController& effectsController)
 {
-    _effectsController = &effectsController;
+    _effectsController.Reset(&effectsController);
+    if (!_effectsController) {
+        Tools::LogManager::Loggger().Warning(
+            "BaseGunWeaponController -> Initialize -> the effects controller cannot tell when it goes; no effects are played");
+    }
 }
 
 void BaseGunWeaponController::Initialize()
@@ -155,8 +160,9 @@ void BaseGunWeaponController::PlayShotSound(IBulletItem& bulletItem, IShotInfo& 
 
 void BaseGunWeaponController::PlayEffect(EEffectId effectId, const Engine::Vec3& position, const Engine::Quat& rotation)
 {
-    if (effectId != EEffectId::NONE && _effectsController != nullptr) {
-        _effectsController->PlayEffect(effectId, position, rotation);
+    IEffectsController* effects = _effectsController.Get();
+    if (effectId != EEffectId::NONE && effects != nullptr) {
+        effects->PlayEffect(effectId, position, rotation);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Math.h"
+#include "engine/object/LifeRef.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Subscriptions.h"
 #include "engine/physics/RaycastHit.h"
@@ -21,14 +22,18 @@ class IEffectsController;
 /// returns replaced ones to it, and plays the feedback of every bullet the current item fires:
 /// the shot sound when it leaves, and at a strike the bullet's hit effect and sound plus the
 /// struck item's when they differ from the bullet's. Effects go to the scene's
-/// `IEffectsController` when one is bound (otherwise they are skipped), sounds to the sounds
-/// controller.
+/// `IEffectsController` when one is bound and still there (otherwise they are skipped), sounds
+/// to the sounds controller. The effects controller may go before this controller does: it is
+/// held by a handle that reads absent once it is freed.
 ///
 /// Content fields: itemsRoot, defaultWeaponId [KNIFE], defaultSkinId [NONE]. Main thread only.
 class BaseGunWeaponController : public Engine::Component, public virtual IGunWeaponController {
 public:
     /// Takes an effects controller when the scene binds one.
     void Inject(Engine::Di::Resolver& resolver) override;
+    /// Plays effects on `effectsController` for as long as it exists. One that is neither an
+    /// engine object nor carries a life token cannot tell when it goes: it is logged and not
+    /// used.
     virtual void Initialize(IEffectsController& effectsController);
 
     [[nodiscard]] bool IsActive() const override { return _isActive; }
@@ -62,7 +67,7 @@ protected:
     virtual void PlayHitEffect(IBulletItem& bulletItem, IShotInfo& shotInfo);
     virtual void PlayHitSound(IBulletItem& bulletItem, IShotInfo& shotInfo);
     virtual void PlayShotSound(IBulletItem& bulletItem, IShotInfo& shotInfo);
-    /// Nothing for `NONE` or without an effects controller.
+    /// Nothing for `NONE` or without an effects controller (also one freed since).
     virtual void PlayEffect(EEffectId effectId, const Engine::Vec3& position, const Engine::Quat& rotation);
     /// Nothing for `NONE` or without a sounds controller.
     virtual void PlaySound(ESoundId soundId);
@@ -72,7 +77,7 @@ private:
     EWeaponId _defaultWeaponId = EWeaponId::KNIFE;
     EWeaponSkinId _defaultSkinId = EWeaponSkinId::NONE;
     Engine::Ref<IGunWeaponItem> _currentWeaponItem;
-    IEffectsController* _effectsController = nullptr;
+    Engine::LifeRef<IEffectsController> _effectsController;
     bool _isActive = false;
     Engine::Subscriptions _subscriptions;
 };

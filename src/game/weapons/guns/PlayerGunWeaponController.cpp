@@ -2,8 +2,8 @@
 
 #include "core/cameras/CameraManager.h"
 #include "core/cameras/ICameraItem.h"
+#include "core/log/LogManager.h"
 #include "engine/di/Container.h"
-#include "engine/object/Lifetime.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "game/controls/IGameClickControls.h"
@@ -28,12 +28,12 @@ void PlayerGunWeaponController::Initialize(IGameClickControls& gameClickControls
 
 void PlayerGunWeaponController::Initialize(IPlayerWeaponsSkinsDataController& skinsDataController)
 {
-    _playerWeaponsSkinsDataController = &skinsDataController;
-    // The container owns the data controller; its life token tells whether it is still there
-    // when this component goes.
-    if (const auto* life = dynamic_cast<const Engine::Lifetime*>(&skinsDataController)) {
-        _skinsDataLife = life->LifeToken();
-        _watchesSkinsDataLife = true;
+    // The container owns the data controller and may free it before this component goes.
+    _playerWeaponsSkinsDataController.Reset(&skinsDataController);
+    if (!_playerWeaponsSkinsDataController) {
+        Tools::LogManager::Loggger().Warning(
+            "PlayerGunWeaponController -> Initialize -> the skin choices cannot tell when they go; default skins are used");
+        return;
     }
     _subscriptions.Subscribe(skinsDataController.onSetSelectedSkin, this, &PlayerGunWeaponController::OnSetSelectedSkin);
 }
@@ -48,8 +48,9 @@ void PlayerGunWeaponController::Restart(bool full)
 
 void PlayerGunWeaponController::SetWeaponItem(EWeaponId weaponId, EWeaponSkinId skinId)
 {
-    if (skinId == EWeaponSkinId::NONE && _playerWeaponsSkinsDataController != nullptr) {
-        skinId = _playerWeaponsSkinsDataController->GetSelectedSkin(weaponId);
+    if (const IPlayerWeaponsSkinsDataController* skins = _playerWeaponsSkinsDataController.Get();
+        skinId == EWeaponSkinId::NONE && skins != nullptr) {
+        skinId = skins->GetSelectedSkin(weaponId);
     }
     BaseGunWeaponController::SetWeaponItem(weaponId, skinId);
 }
@@ -100,7 +101,7 @@ void PlayerGunWeaponController::Start()
 void PlayerGunWeaponController::OnDestroy()
 {
     _subscriptions.Clear();
-    _playerWeaponsSkinsDataController = nullptr;
+    _playerWeaponsSkinsDataController.Reset();
 }
 
 Engine::Camera* PlayerGunWeaponController::GetGameCamera()

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/math/Math.h"
+#include "engine/object/LifeRef.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Subscriptions.h"
 #include "game/weapons/guns/BaseGunWeaponController.h"
 
-#include <memory>
 #include <span>
 
 namespace Quillmont::Engine {
@@ -28,7 +28,9 @@ class IPlayerWeaponsSkinsDataController;
 /// restart returns to the default weapon (dropping a picked-up one).
 ///
 /// Injected with `IGameClickControls` and `IPlayerWeaponsSkinsDataController`; an
-/// `IEffectsController` when bound. Content fields: those of `BaseGunWeaponController`.
+/// `IEffectsController` when bound. The skin choices may go before this controller: once they
+/// are freed a weapon set without a skin takes the weapon's default one. Content fields:
+/// those of `BaseGunWeaponController`.
 /// Main thread only.
 class PlayerGunWeaponController : public BaseGunWeaponController {
 public:
@@ -36,12 +38,14 @@ public:
     using BaseGunWeaponController::Initialize;
     /// Listens to the controls' presses (once).
     virtual void Initialize(IGameClickControls& gameClickControls);
-    /// Listens to skin choices (once).
+    /// Listens to skin choices (once), for as long as they exist. Choices that are neither an
+    /// engine object nor carry a life token cannot tell when they go: they are logged and not
+    /// used.
     virtual void Initialize(IPlayerWeaponsSkinsDataController& skinsDataController);
 
     /// `full` first sets the default weapon in its chosen skin, then the base restart.
     void Restart(bool full) override;
-    /// `NONE` takes the chosen skin of `weaponId`.
+    /// `NONE` takes the chosen skin of `weaponId` (the weapon's default without choices).
     void SetWeaponItem(EWeaponId weaponId, EWeaponSkinId skinId) override;
     using BaseGunWeaponController::SetWeaponItem;
 
@@ -65,9 +69,7 @@ private:
     Engine::Camera* GetGameCamera();
 
     Engine::Ref<Tools::ICameraItem> _gameCamera;
-    IPlayerWeaponsSkinsDataController* _playerWeaponsSkinsDataController = nullptr;
-    std::weak_ptr<const void> _skinsDataLife;
-    bool _watchesSkinsDataLife = false;
+    Engine::LifeRef<IPlayerWeaponsSkinsDataController> _playerWeaponsSkinsDataController;
     Engine::Subscriptions _subscriptions;
 };
 

@@ -4,6 +4,7 @@
 #include "GameLoopFixture.h"
 
 #include "core/time/TimeScaleController.h"
+#include "game/levels/game/IGameLevelRestarter.h"
 #include "ui/screens/level/IRewardedAdsController.h"
 
 #include <gtest/gtest.h>
@@ -131,6 +132,31 @@ TEST_F(ContinuationTest, GameTimeRunsAgainOnlyOnceEveryStopIsReleased)
     const GameRunResult run = PlayGame(HeadlessOptions(_dataDir, ContinuationFrameBudget), script);
     EXPECT_TRUE(run.finished) << "stuck waiting for: " << run.waitingFor;
     EXPECT_EQ(_ads.shows, 0);
+}
+
+TEST_F(ContinuationTest, ARestartWhileTheOfferHoldsTimeLetsTheFreshLevelRun)
+{
+    GameScript script;
+    StartFirstLevel(script);
+    Engine::Ref<ILevelItem> offered;
+    script.Then("kill the player", [](GameProbe&) { return true; }, [](GameProbe& game) { game.KillPlayer(); });
+    script.Then("offer shown", [](GameProbe& game) { return game.IsOpen<UILevelFailedScreen>(); }, [&](GameProbe& game) {
+        ASSERT_EQ(TimeScale().GetStopCount(), 1);
+        offered = game.Level();
+        // What the top bar's restart button asks for.
+        IGameLevelRestarter& restarter = *game.Game();
+        EXPECT_TRUE(restarter.RestartLevel(false));
+    });
+    script.Then("restarted", [&](GameProbe& game) {
+        return !offered.IsValid() && game.LevelReady() && game.IsClosed<UILevelInfoScreen>();
+    }, [](GameProbe& game) {
+        EXPECT_FALSE(game.Game()->IsStopTimeScale());
+        EXPECT_EQ(TimeScale().GetStopCount(), 0);
+        EXPECT_FLOAT_EQ(game.TimeScale(), 1.0f) << "the fresh level does not start frozen";
+    });
+
+    const GameRunResult run = PlayGame(HeadlessOptions(_dataDir, ContinuationFrameBudget), script);
+    EXPECT_TRUE(run.finished) << "stuck waiting for: " << run.waitingFor;
 }
 
 TEST_F(ContinuationTest, AFailureInTheSecondOfTwoFightingStagesReportsHalfTheLevelDone)

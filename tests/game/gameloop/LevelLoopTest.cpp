@@ -191,6 +191,27 @@ TEST_F(LevelLoopTest, ADestroyedGameControllerLeavesNoHandlerOnTheEventsItFollow
     EXPECT_TRUE(run.finished) << "stuck waiting for: " << run.waitingFor;
 }
 
+TEST_F(LevelLoopTest, ARestartWhoseLevelIsGoneOnceTheCurtainIsUpLoadsTheLevelAfresh)
+{
+    GameScript script;
+    Engine::Ref<ILevelItem> played;
+    StartLevel(script, 0);
+    script.Then("stage in play", [](GameProbe& game) { return game.StageActive(); }, [&](GameProbe& game) {
+        played = game.Level();
+        EXPECT_TRUE(game.Game()->RestartLevel(false));
+        // Nothing is left to restart when the information screen is up.
+        auto& level = dynamic_cast<Engine::Component&>(*game.Level());
+        game.GetWorld().Destroy(level.Owner());
+    });
+    script.Then("loaded afresh behind a lifted curtain", [&](GameProbe& game) {
+        return !played.IsValid() && game.LevelReady() && game.IsClosed<UILevelInfoScreen>();
+    }, [](GameProbe& game) { EXPECT_EQ(game.LevelIndex(), 0); });
+    StartLevel(script, 0);
+
+    const GameRunResult run = PlayGame(HeadlessOptions(_dataDir, LoopFrameBudget), script);
+    EXPECT_TRUE(run.finished) << "stuck waiting for: " << run.waitingFor;
+}
+
 TEST_F(LevelLoopTest, TheLocationListStartsOverAfterItsLastLevel)
 {
     StoreInt(_dataDir, Tools::EPlayerPrefsKey::player_level_current, "SIMPLE", 9);

@@ -522,6 +522,9 @@ bool GameController::RestartLevel(bool /*force*/)
             _usingRebornsCount);
     }
     StopLoadRoutines();
+    // A restart from the top bar may come while the continuation offer holds game time; the
+    // fresh level must not start frozen.
+    PlayTimeScale();
     level->SetActive(false, false);
     if (IPlayerCharacterController* player = _playerCharacterController.Get()) {
         player->SetActive(false, false);
@@ -535,7 +538,7 @@ bool GameController::RestartLevel(bool /*force*/)
             if (owner == nullptr || request != controller->_loadLevelItemRequest) {
                 return;
             }
-            owner->RestartLevelItem([self, request](ILevelItem* restarted) {
+            const bool restarting = owner->RestartLevelItem([self, request](ILevelItem* restarted) {
                 GameController* restarter = self.Get();
                 if (restarter == nullptr || request != restarter->_loadLevelItemRequest || restarted == nullptr) {
                     return;
@@ -548,6 +551,13 @@ bool GameController::RestartLevel(bool /*force*/)
                     info->DoHide(true, nullptr);
                 }
             });
+            // Without a level left to restart nothing would ever lift the information screen:
+            // the current level is loaded afresh instead. (Without a cached template the levels
+            // controller has begun that load itself, and it answers the callback above.)
+            if (!restarting && owner->GetCurrentLevelItem() == nullptr) {
+                controller->_isLoading = false;
+                controller->LoadLevelItem();
+            }
         });
     }
     return true;

@@ -117,7 +117,9 @@ public:
     virtual void OnLocationItemStart(ILocationConfig* config);
     virtual void OnLocationItemComplete(ILocationConfig* config);
     /// Restarts the current level on a fresh instance behind the information screen; false
-    /// without a current level. `force` has no effect.
+    /// without a current level. Releases a time stop this controller holds (a restart may come
+    /// while the continuation offer is open). When the level is gone by the time the screen is
+    /// up, the current level is loaded afresh instead. `force` has no effect.
     bool RestartLevel(bool force) override;
     /// Starts loading the current level behind the information screen; false while a load is
     /// under way.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -251,21 +252,54 @@ TEST_F(LevelsControllerTest, ShowingOrHidingNoLevelReportsFalse)
     EXPECT_TRUE(unloaded) << "nothing to hide answers at once";
 }
 
-TEST_F(LevelsControllerTest, DeveloperStepsBackStopAtTheFirstLevel)
+TEST_F(LevelsControllerTest, DeveloperStepsBackLoadTheRealPreviousLevelAndStopAtTheFirst)
+{
+    // Orchard holds three levels and Harbor two; level 3 is Harbor's first.
+    Compose("Configs/LocationsConfigs", 3);
+    ASSERT_NE(LoadAndWait(), nullptr);
+    ASSERT_EQ(LevelObjects(), (Strings{"Harbor_Level_01"}));
+    struct Step {
+        const char* what;
+        int steps;
+        Strings level; // the level object loaded after the steps back
+        const char* config;
+        int levelIndex;
+        int levelLocationIndex;
+        int locationIndex;
+    };
+    const Step walk[] = {
+        {"back across the boundary: Orchard's last level", 1, {"Orchard_Level_03"}, "Orchard 3", 2, 2, 0},
+        {"back inside Orchard", 1, {"Orchard_Level_02"}, "Orchard 2", 1, 1, 0},
+        {"more steps than levels stop at the first", 4, {"Orchard_Level_01"}, "Orchard 1", 0, 0, 0},
+    };
+    for (const Step& step : walk) {
+        SCOPED_TRACE(step.what);
+        events.clear();
+        for (int i = 0; i < step.steps; ++i) {
+            levels->DecNextLevelIndex();
+        }
+        ASSERT_NE(LoadAndWait(), nullptr);
+        EXPECT_EQ(LevelObjects(), step.level);
+        ASSERT_NE(levels->GetCurrentLevelConfig(), nullptr);
+        EXPECT_EQ(levels->GetCurrentLevelConfig()->GetName(), step.config);
+        EXPECT_EQ(levels->GetCurrentLevelIndex(), step.levelIndex);
+        EXPECT_EQ(levels->GetCurrentLevelLocationIndex(), step.levelLocationIndex);
+        EXPECT_EQ(levels->GetCurrentLocationIndex(), step.locationIndex);
+        EXPECT_EQ(levels->GetCurrentLocationConfig()->GetName(), "Orchard");
+    }
+}
+
+TEST_F(LevelsControllerTest, AStepBackAcrossTheBoundarySelectsTheEarlierLocationAndItsScenery)
 {
     Compose("Configs/LocationsConfigs", 3);
     ASSERT_NE(LoadAndWait(), nullptr);
-    EXPECT_EQ(levels->GetCurrentLocationIndex(), 1);
+    events.clear();
     levels->DecNextLevelIndex();
-    EXPECT_EQ(levels->GetCurrentLevelIndex(), 2);
-    EXPECT_EQ(levels->GetCurrentLevelLocationIndex(), 0);
-    EXPECT_EQ(levels->GetCurrentLocationIndex(), 0);
-    for (int i = 0; i < 4; ++i) {
-        levels->DecNextLevelIndex();
-    }
-    EXPECT_EQ(levels->GetCurrentLevelIndex(), 0);
-    EXPECT_EQ(levels->GetCurrentLevelLocationIndex(), 0);
-    EXPECT_EQ(levels->GetCurrentLocationIndex(), 0);
+    ASSERT_NE(LoadAndWait(), nullptr);
+    EXPECT_EQ(LevelEvents(),
+        (Strings{"location:0:Orchard", "level:2:Orchard 3", "item:2:Orchard_Level_03", "shown:Orchard_Level_03"}));
+    ASSERT_TRUE(RunUntil([&] { return std::ranges::count(events, std::string("locationItem:0:OrchardScenery")) == 1; }))
+        << "the Orchard scenery replaces the Harbor one";
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace Quillmont::PulpBlitz::Game {
 namespace {
@@ -101,15 +102,24 @@ void LevelsController::IncNextLevelIndex()
 void LevelsController::DecNextLevelIndex()
 {
     _currentLevelIndex = std::max(0, _currentLevelIndex - 1);
-    _currentLevelLocationIndex -= 1;
-    if (_currentLevelLocationIndex < 0) {
-        _currentLevelLocationIndex = 0;
-        _currentLocationIndex -= 1;
+    if (_currentLevelLocationIndex > 0) {
+        _currentLevelLocationIndex -= 1;
+        return;
     }
-    if (_currentLocationIndex < 0) {
-        SetLocationConfig(_currentLevelIndex);
-        _currentLocationIndex = 0;
+    // Back across a location boundary: the previous level is the last one of an earlier
+    // location, so the indexes are mapped again from the level index. The location is
+    // selected anew (scenery and all) at the next `SetLevelConfig`; keeping the current one
+    // would load its first level under the previous level's number.
+    const auto [locationIndex, levelLocationIndex] =
+        _locationsConfigs != nullptr ? _locationsConfigs->CalculateLocationIndexes(_currentLevelIndex) : std::pair{-1, -1};
+    if (locationIndex < 0) {
+        return;
     }
+    if (locationIndex != _currentLocationIndex) {
+        _currentLocationConfig = nullptr;
+    }
+    _currentLocationIndex = locationIndex;
+    _currentLevelLocationIndex = levelLocationIndex;
 }
 
 std::pair<int, ILevelConfig*> LevelsController::SetLevelConfig(int levelIndex)

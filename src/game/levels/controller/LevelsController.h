@@ -123,7 +123,9 @@ public:
     /// At the largest 32-bit index nothing moves: that level is played again, as the saved
     /// progress (which stops there too) would resume it.
     virtual void IncNextLevelIndex();
-    /// Developer panel: one level back (never below level 0 of location 0).
+    /// Developer panel: one level back (never below level 0 of location 0). Back across a
+    /// location boundary it lands on the last level of the earlier location, whose
+    /// configuration and scenery the next `SetLevelConfig` selects.
     virtual void DecNextLevelIndex();
     /// Selects the configuration for `levelIndex` (and the location first, when none is
     /// current or the level-in-location index ran past the current location's levels), stamps

@@ -108,11 +108,11 @@ protected:
         ASSERT_NE(move, nullptr);
     }
 
-    /// A new instance of the level, handed to the player as the levels controller hands it,
-    /// with its first stage made current.
-    LevelItem& StartLevel()
+    /// A new instance of the level (at `path`, the fixture's level by default), handed to the
+    /// player as the levels controller hands it, with its first stage made current.
+    LevelItem& StartLevel(const std::string& path = "Levels/PlayerLevel")
     {
-        level = Instantiate("Levels/PlayerLevel").GetComponent<LevelItem>();
+        level = Instantiate(path).GetComponent<LevelItem>();
         if (level == nullptr) {
             throw std::runtime_error("no level");
         }

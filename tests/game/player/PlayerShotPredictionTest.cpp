@@ -1,11 +1,18 @@
 #include "PlayerFixture.h"
 
+#include "engine/asset/Json.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/characters/base/CharacterHealthController.h"
 #include "game/weapons/hits/IBombHittableItem.h"
 #include "game/weapons/hits/IExplosibleItem.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace Quillmont::PulpBlitz::Game::Testing {
@@ -89,6 +96,37 @@ TEST_F(PlayerShotPredictionTest, ShotsAimedAtAnEnemysBodyCountTowardsItsDeath)
     EXPECT_FALSE(player->CheckAllEnemiesProbablyKilled()) << "the onion has a health left";
     Fire(&onion);
     EXPECT_TRUE(player->CheckAllEnemiesProbablyKilled());
+}
+
+TEST_F(PlayerShotPredictionTest, AnEnemyIsFoundByItsControllerWhicheverOfItsPartsIsListedFirst)
+{
+    // The same level with every enemy's health part listed before its controller.
+    std::ifstream file(std::filesystem::path(PB_TEST_DATA_DIR) / "player" / "PlayerLevel.json");
+    Engine::Json healthFirst = Engine::Json::parse(file);
+    std::function<void(Engine::Json&)> reverseEnemies = [&](Engine::Json& node) {
+        if (node.contains("components") && node["components"].dump().find("SimpleEnemyCharacterController") != std::string::npos) {
+            std::reverse(node["components"].begin(), node["components"].end());
+        }
+        if (node.contains("children")) {
+            for (Engine::Json& child : node["children"]) {
+                reverseEnemies(child);
+            }
+        }
+    };
+    reverseEnemies(healthFirst);
+    Write("Levels/HealthFirstLevel", healthFirst.dump());
+
+    for (const char* path : {"Levels/PlayerLevel", "Levels/HealthFirstLevel"}) {
+        SCOPED_TRACE(path);
+        StartLevel(path);
+        ASSERT_EQ(dynamic_cast<CharacterHealthController*>(&EnemyObject(0).GetComponentAt(0)) != nullptr,
+            std::string(path) == "Levels/HealthFirstLevel");
+        Fire(&ColliderOn(EnemyObject(0)));
+        Fire(&ColliderOn(EnemyObject(1)));
+        EXPECT_FALSE(player->CheckAllEnemiesProbablyKilled()) << "the onion has a health left";
+        Fire(&ColliderOn(EnemyObject(1)));
+        EXPECT_TRUE(player->CheckAllEnemiesProbablyKilled());
+    }
 }
 
 TEST_F(PlayerShotPredictionTest, ANegativeDamageShotPredictsDeathWhateverTheHealth)

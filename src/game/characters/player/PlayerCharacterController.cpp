@@ -7,6 +7,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "game/characters/base/CharacterHealthController.h"
 #include "game/characters/enemies/IEnemyCharacterController.h"
 #include "game/characters/enemies/LevelStageEnemiesController.h"
 #include "game/characters/player/IPlayerConfig.h"
@@ -60,6 +61,29 @@ const IPlayerConfig& ConfigOr(const IPlayerConfig* config)
 float TravelSeconds(float distance, float speed)
 {
     return speed > 0.0f ? distance / speed : 0.0f;
+}
+
+/// What a shot aimed at `object` would strike: on the object or its nearest active ancestor,
+/// a character (found by its controller, whatever order the components are listed in) or
+/// another damageable item. A health part belongs to its character and is never the target.
+IDamageableItem* PlayerShotTarget(const Engine::SceneObject& object)
+{
+    for (const Engine::SceneObject* node = &object; node != nullptr; node = node->Parent()) {
+        if (!node->ActiveInHierarchy()) {
+            continue;
+        }
+        if (auto* character = node->GetComponent<ICharacterController>()) {
+            return character;
+        }
+        for (std::size_t i = 0; i < node->ComponentCount(); ++i) {
+            Engine::Component& component = node->GetComponentAt(i);
+            if (auto* damageable = dynamic_cast<IDamageableItem*>(&component);
+                damageable != nullptr && dynamic_cast<CharacterHealthController*>(&component) == nullptr) {
+                return damageable;
+            }
+        }
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -426,7 +450,7 @@ void PlayerCharacterController::OnShotBullet(IBulletItem& bulletItem, IShotInfo&
     if (GetCurrentLevelStageItem() == nullptr || collider == nullptr) {
         return;
     }
-    IDamageableItem* damageable = collider->Owner().GetComponentInParent<IDamageableItem>();
+    IDamageableItem* damageable = PlayerShotTarget(collider->Owner());
     if (auto* enemy = dynamic_cast<IEnemyCharacterController*>(damageable)) {
         OnShotToEnemyItem(bulletItem, shotInfo, *enemy);
     } else if (auto* bomb = dynamic_cast<IBombHittableItem*>(damageable)) {

@@ -145,7 +145,10 @@ public:
     /// A new gun item: the player listens to its shots (once).
     virtual void OnWeaponItemSet(IGunWeaponItem& weaponItem);
     /// A bullet left the gun: what its aim hit decides the prediction (an enemy, or a bomb
-    /// and what its blast reaches). Nothing without a current stage or an aimed collider.
+    /// and what its blast reaches). The aimed collider's object and its ancestors are searched
+    /// for a character controller or another damageable item, nearest first; health parts are
+    /// passed over, so the order of an enemy's components does not matter. Nothing without a
+    /// current stage or an aimed collider.
     virtual void OnShotBullet(IBulletItem& bulletItem, IShotInfo& shotInfo);
     /// One shot at `enemy`: its predicted health, first its current health, goes down by the
     /// bullet's damage, or to 0 for a negative damage (which kills whatever it hits). Ignored

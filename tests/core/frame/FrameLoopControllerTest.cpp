@@ -63,13 +63,31 @@ TEST_F(FrameLoopControllerTest, UpdateEventsCarryScaledTimes)
 
 TEST_F(FrameLoopControllerTest, AwakeEventOnlyForTheRegisteredInstance)
 {
-    auto& first = GetWorld().CreateObject("A").AddComponent<FrameLoopController>();
-    EXPECT_TRUE(first.IsInstance());
-    Engine::SceneObject& second = GetWorld().CreateObject("B");
-    second.AddComponent<FrameLoopController>();
-    Engine::Ref<Engine::SceneObject> secondRef(second);
+    // Made switched off, so that a listener is in place before each one wakes.
+    struct Dispatcher {
+        Engine::SceneObject* object;
+        FrameLoopController* frames;
+        int awakes = 0;
+    };
+    Engine::Lifetime owner;
+    std::vector<Dispatcher> dispatchers;
+    for (const char* name : {"A", "B"}) {
+        Engine::SceneObject& object = GetWorld().CreateObject(name);
+        object.SetActive(false);
+        dispatchers.push_back({&object, &object.AddComponent<FrameLoopController>()});
+    }
+    for (Dispatcher& dispatcher : dispatchers) {
+        dispatcher.frames->onAwake.Add(&owner, [&dispatcher] { ++dispatcher.awakes; });
+    }
+    const Engine::Ref<Engine::SceneObject> second(dispatchers[1].object);
+    for (Dispatcher& dispatcher : dispatchers) {
+        dispatcher.object->SetActive(true);
+    }
+    EXPECT_EQ(dispatchers[0].awakes, 1) << "the first dispatcher to wake is the scene's and says so";
+    EXPECT_EQ(dispatchers[1].awakes, 0) << "a second one wakes silently";
+    EXPECT_TRUE(dispatchers[0].frames->IsInstance());
     RunFrames(1);
-    EXPECT_FALSE(secondRef) << "a second dispatcher in the same scene destroys itself";
+    EXPECT_FALSE(second) << "and destroys itself";
 }
 
 } // namespace

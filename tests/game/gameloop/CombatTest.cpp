@@ -266,6 +266,7 @@ TEST_F(CombatTest, AKnifeThatOutlivesItsTargetIsPooledAndStuckKnivesGoWithTheirL
         [&target](GameProbe&) { target->AddDamage(target->GetHealth()); });
     script.Then("the knife ends on the dead body and goes back to its pool", [](GameProbe&) { return BulletsInUse() == 0; });
     // Knives that stick stay with the enemy they hit, and go when the level is unloaded.
+    std::vector<Engine::Ref<BaseBulletItem>> stuck;
     script.Then("a knife sticks in a living enemy", [](GameProbe& game) {
         for (IEnemyCharacterController* enemy : StageEnemies(game, true)) {
             if (enemy->GetHealth() > 1.0f) {
@@ -276,11 +277,28 @@ TEST_F(CombatTest, AKnifeThatOutlivesItsTargetIsPooledAndStuckKnivesGoWithTheirL
         return BulletsInUse() > 0 && std::ranges::any_of(StageEnemies(game, false), [](IEnemyCharacterController* enemy) {
             return enemy->IsAlive() && enemy->GetHealth() < enemy->GetMaxHealth();
         });
-    }, [](GameProbe& game) { game.KillPlayer(); });
+    }, [&stuck](GameProbe& game) {
+        for (IEnemyCharacterController* enemy : StageEnemies(game, true)) {
+            std::vector<BaseBulletItem*> knives;
+            dynamic_cast<Engine::Component&>(*enemy).Owner().GetComponentsInChildren(knives);
+            for (BaseBulletItem* knife : knives) {
+                EXPECT_TRUE(knife->Owner().ActiveInHierarchy()) << "a stuck knife stays shown";
+                EXPECT_FALSE(knife->IsActive()) << "and flies no more";
+                stuck.emplace_back(knife);
+            }
+        }
+        EXPECT_FALSE(stuck.empty()) << "the knife sticks in the enemy's body";
+        game.KillPlayer();
+    });
     script.Then("failed", [](GameProbe& game) { return game.IsOpen<UILevelFailedScreen>(); }, [](GameProbe& game) {
         EXPECT_TRUE(game.TapButton("LevelFailedScreen", LevelScreenButtons::FailedRestart));
     });
     StartLevel(script);
+    script.Then("the stuck knives went with their level", [](GameProbe&) { return true; }, [&stuck](GameProbe&) {
+        for (const Engine::Ref<BaseBulletItem>& knife : stuck) {
+            EXPECT_FALSE(knife.IsValid());
+        }
+    });
     script.Then("the new level's enemies are hit as before", [](GameProbe& game) {
         for (IEnemyCharacterController* enemy : StageEnemies(game, true)) {
             if (enemy->GetHealth() < enemy->GetMaxHealth()) {

@@ -3,6 +3,10 @@
 #include "engine/physics/Collider.h"
 #include "game/weapons/bullets/RaycastHitsPool.h"
 
+#include <glm/geometric.hpp>
+
+#include <algorithm>
+
 namespace Quillmont::PulpBlitz::Game::Testing {
 namespace {
 
@@ -30,21 +34,35 @@ TEST_F(BulletFlightTest, ABulletThatHitsNothingFliesForExactlyItsLifeTimeAndIsPo
 {
     Config(EBulletId::KNIFE_DEFAULT).SetLifeTime(0.5f);
     Config(EBulletId::KNIFE_DEFAULT).SetHitEffectId(EEffectId::HIT_KNIFE_DEFAULT);
+    Config(EBulletId::KNIFE_DEFAULT).SetHitSoundId(ESoundId::WEAPON_KNIFE_HIT);
     ApplyConfigs();
-    Frames(1); // the very first frame of a run has no length
-    const Engine::Ray ray{Engine::Vec3(0.0f, 1.0f, 0.0f), Engine::Vec3(0.0f, 0.0f, 1.0f)};
-    BaseBulletItem& bullet = Launch(EBulletId::KNIFE_DEFAULT, ray);
+    // Aimed at a target beyond the 12.5 m the knife covers in its life; on the way it passes a
+    // hittable item just outside its sphere and a wall on a layer it does not test.
+    auto& far = Target("Far", Engine::Vec3(0.0f, 1.5f, 60.0f), Engine::Vec3(2.0f));
+    auto& beside = Target("Beside", Engine::Vec3(0.5f, 1.5f, 6.0f), Engine::Vec3(0.4f));
+    Wall("Glass", Engine::Vec3(0.0f, 1.5f, 4.0f), Engine::Vec3(4.0f, 4.0f, 0.1f), 5);
+    BaseBulletItem& bullet = ThrowAt(Engine::Vec3(0.0f, 1.5f, 60.0f));
+    const Engine::Vec3 origin = bullet.GetShotInfo()->GetShotRay().origin;
+    int frames = 0;
     int overAt = -1;
-    int frame = 0;
-    bullet.onLifeTimeIsOver.Add([&](IBulletItem&) { overAt = frame; });
-
-    for (frame = 1; frame <= 30; ++frame) {
+    bullet.onLifeTimeIsOver.Add([&](IBulletItem&) { overAt = frames; });
+    while (frames < 40) {
+        ++frames;
         Frames(1);
     }
+
     EXPECT_EQ(overAt, 25) << "0.5 s at 0.02 s a frame";
-    EXPECT_FALSE(bullet.IsActive());
+    EXPECT_NEAR(glm::distance(bullet.GetTransform().Position(), origin), 25.0f * 0.5f, 1e-3f)
+        << "25 m/s for 0.5 s, then it stopped";
     EXPECT_FALSE(bullet.IsHitted());
-    EXPECT_NEAR(bullet.GetTransform().Position().z, 25.0f * 0.5f, 1e-3f) << "25 m/s for 0.5 s, then it stopped";
+    EXPECT_TRUE(far.strikes.empty());
+    EXPECT_TRUE(beside.strikes.empty());
+    EXPECT_FALSE(bullet.IsActive());
+    EXPECT_FALSE(bullet.Owner().ActiveSelf()) << "hidden in its pool";
+    EXPECT_EQ(bullets->FindBulletsPoolManager(EBulletId::KNIFE_DEFAULT)->GetFreeItemsCount(), 1u);
+    EXPECT_EQ(bullets->FindBulletsPoolManager(EBulletId::KNIFE_DEFAULT)->GetUsedItemsCount(), 0u);
+    EXPECT_TRUE(shooter->effects.empty()) << "no hit effect";
+    EXPECT_TRUE(std::ranges::find(shooter->sounds, ESoundId::WEAPON_KNIFE_HIT) == shooter->sounds.end()) << "no hit sound";
 }
 
 TEST_F(BulletFlightTest, AGunPoolsItsBulletWhenItsLifeRunsOut)

@@ -83,15 +83,34 @@ TEST_F(FiringTest, AnAttackEventWithoutAnAimOnlyArmsTheGun)
 TEST_F(FiringTest, AFullRestartCountsShotsFromZeroAgain)
 {
     Target("Target", Engine::Vec3(0.0f, 1.5f, 30.0f), Engine::Vec3(2.0f));
-    Tap(Engine::Vec3(0.0f, 1.5f, 30.0f));
-    ASSERT_TRUE(RunUntil([&] { return Gun().IsReadyToFire(); }, 1.0f));
+    const auto shootOnce = [&] {
+        shots.clear();
+        Listen();
+        Tap(Engine::Vec3(0.0f, 1.5f, 30.0f));
+        EXPECT_TRUE(RunUntil([&] { return !shots.empty(); }, 1.0f));
+        EXPECT_TRUE(RunUntil([&] { return Gun().IsReadyToFire(); }, 1.0f));
+    };
+    shootOnce();
+    const BaseGunWeaponItem* first = &Gun();
+    // A full restart hands out the pool's oldest gun: after two, the first is back, and it
+    // has counted a shot before.
     shooter->Restart(true);
     shooter->SetActive(true, false);
-    // The full restart may hand out a fresh gun; listen to the current one.
-    shots.clear();
-    Listen();
-    Tap(Engine::Vec3(0.0f, 1.5f, 30.0f));
-    ASSERT_TRUE(RunUntil([&] { return !shots.empty(); }, 1.0f));
+    shooter->Restart(true);
+    shooter->SetActive(true, false);
+    ASSERT_EQ(&Gun(), first) << "the gun pool no longer hands the first gun back";
+    shootOnce();
+    ASSERT_EQ(shots.size(), 1u);
+    EXPECT_EQ(shots[0].shotId, 0);
+
+    // And the same gun restarted in place.
+    shootOnce();
+    EXPECT_EQ(shots[0].shotId, 1);
+    shooter->Restart(false);
+    shootOnce();
+    EXPECT_EQ(shots[0].shotId, 2) << "a partial restart keeps counting";
+    Gun().Restart(true);
+    shootOnce();
     EXPECT_EQ(shots[0].shotId, 0);
 }
 

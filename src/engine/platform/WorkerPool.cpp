@@ -2,15 +2,19 @@
 
 #include <spdlog/spdlog.h>
 
-#include <algorithm>
 #include <exception>
 
 namespace Quillmont::Engine {
 
+unsigned WorkerPool::DefaultThreadCount(unsigned cores)
+{
+    return cores > 1 ? cores - 1 : 1;
+}
+
 WorkerPool::WorkerPool(unsigned threads)
 {
     if (threads == 0) {
-        threads = std::max(1u, std::thread::hardware_concurrency() - 1);
+        threads = DefaultThreadCount(std::thread::hardware_concurrency());
     }
     for (unsigned i = 0; i < threads; ++i) {
         _threads.emplace_back([this] { Run(); });

@@ -20,11 +20,15 @@ public:
     /// Takes the outputs; null entries are dropped.
     LoggerCore(ELogLevel minimumLevel, std::vector<std::unique_ptr<ILogOutput>> outputs);
 
-    /// True when `level` is at or above the minimum (never for `NONE`).
+    /// True when `level` is at or above the minimum (never for `NONE`, never once closed).
     [[nodiscard]] bool IsEnabled(ELogLevel level) const
     {
-        return level != ELogLevel::NONE && level >= _minimumLevel.load(std::memory_order_relaxed);
+        return level != ELogLevel::NONE && !_closed.load(std::memory_order_acquire)
+            && level >= _minimumLevel.load(std::memory_order_relaxed);
     }
+    /// Drops every message from now on. Loggers busy on other threads keep the core itself
+    /// alive while they write, so going away alone would not silence them.
+    void Close() { _closed.store(true, std::memory_order_release); }
     /// Seen by every logger at once.
     void SetMinimumLevel(ELogLevel level) { _minimumLevel.store(level, std::memory_order_relaxed); }
     [[nodiscard]] ELogLevel MinimumLevel() const { return _minimumLevel.load(std::memory_order_relaxed); }
@@ -36,6 +40,7 @@ public:
 
 private:
     std::atomic<ELogLevel> _minimumLevel;
+    std::atomic<bool> _closed{false};
     std::vector<std::unique_ptr<ILogOutput>> _outputs;
 };
 

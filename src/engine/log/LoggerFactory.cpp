@@ -11,7 +11,10 @@ LoggerFactory::LoggerFactory(ELogLevel minimumLevel, std::vector<std::unique_ptr
 {
 }
 
-LoggerFactory::~LoggerFactory() = default;
+LoggerFactory::~LoggerFactory()
+{
+    Dispose();
+}
 
 Logger LoggerFactory::CreateLogger(std::string category) const
 {
@@ -32,7 +35,10 @@ void LoggerFactory::SetMinimumLevel(ELogLevel level)
 
 void LoggerFactory::Dispose()
 {
-    _core.reset();
+    if (_core) {
+        _core->Close();
+        _core.reset();
+    }
 }
 
 } // namespace Quillmont::Engine

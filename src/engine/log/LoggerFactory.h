@@ -34,9 +34,9 @@ public:
     /// Changes the minimum level for every logger of this factory, at once.
     void SetMinimumLevel(ELogLevel level);
 
-    /// Releases the outputs; every logger of this factory drops its messages from now on.
-    /// A second call does nothing. A message being written on another thread at that moment
-    /// still completes.
+    /// Every logger of this factory drops its messages from now on, on every thread; the
+    /// outputs are released once no message is being written. A second call does nothing. A
+    /// message being written on another thread at that moment still completes.
     void Dispose();
     [[nodiscard]] bool IsDisposed() const { return _core == nullptr; }
 

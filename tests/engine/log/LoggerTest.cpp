@@ -1,12 +1,15 @@
 #include "PlatformLogFixture.h"
+#include "ThreadGroup.h"
 
 #include "engine/log/LoggerFactory.h"
 #include "engine/log/PlatformLogOutput.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -136,6 +139,49 @@ TEST(LoggerTest, LoggersGoSilentWhenTheFactoryIsDisposedOrDestroyed)
     const Logger detached;
     detached.Critical("never written");
     EXPECT_FALSE(detached.IsEnabled(ELogLevel::CRITICAL));
+}
+
+TEST(LoggerTest, LoggersBusyOnOtherThreadsGoSilentTheMomentTheFactoryIsDisposed)
+{
+    class CountingOutput final : public ILogOutput {
+    public:
+        explicit CountingOutput(std::atomic<int>& writes)
+            : _writes(writes)
+        {
+        }
+        void Write(ELogLevel, std::string_view, std::string_view) override { _writes.fetch_add(1); }
+
+    private:
+        std::atomic<int>& _writes;
+    };
+    constexpr int Workers = 4;
+    std::atomic<int> writes{0};
+    std::atomic<int> attempts{0};
+    std::atomic<bool> stop{false};
+    std::vector<std::unique_ptr<ILogOutput>> outputs;
+    outputs.push_back(std::make_unique<CountingOutput>(writes));
+    LoggerFactory factory(ELogLevel::TRACE, std::move(outputs));
+    const Logger busy = factory.CreateLogger("Busy");
+    const auto waitForAttempts = [&](int count) {
+        while (attempts.load() < count) {
+            std::this_thread::yield();
+        }
+    };
+
+    Quillmont::Testing::ThreadGroup workers(Workers, [&](int) {
+        while (!stop.load()) {
+            busy.Information("busy");
+            attempts.fetch_add(1);
+        }
+    });
+    waitForAttempts(1000);
+    factory.Dispose();
+    const int writesAtDispose = writes.load();
+    EXPECT_FALSE(busy.IsEnabled(ELogLevel::CRITICAL)) << "still enabled while other threads keep writing";
+    waitForAttempts(attempts.load() + 1000);
+    stop = true;
+    workers.Join();
+    EXPECT_LE(writes.load() - writesAtDispose, Workers) << "only the messages being written at that moment may complete";
 }
 
 class LoggerToPlatformLogTest : public Testing::PlatformLogFixture {};

@@ -3,6 +3,7 @@
 #include "PlatformLogFixture.h"
 #include "ProcessRun.h"
 #include "TempFolder.h"
+#include "ThreadGroup.h"
 
 #include "engine/log/PlatformLog.h"
 
@@ -13,6 +14,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -77,6 +80,48 @@ TEST_F(PlatformLogFileTest, EachOpeningStartsAFreshFileAndKeepsABoundedNumberOfE
         files.push_back(entry.path());
     }
     EXPECT_EQ(files.size(), PlatformLog::LogFileBackups + 1) << ::testing::PrintToString(files);
+}
+
+TEST_F(PlatformLogFileTest, LinesLoggedOnSeveralThreadsAtOnceEachReachTheFileOnceAndWhole)
+{
+    constexpr int Threads = 4;
+    constexpr int LinesEach = 200;
+    std::string error;
+    ASSERT_TRUE(PlatformLog::OpenFile(file, error)) << error;
+    {
+        Quillmont::Testing::ThreadGroup workers(Threads, [](int worker) {
+            for (int n = 0; n < LinesEach; ++n) {
+                spdlog::debug("worker {} line {}", worker, n);
+            }
+        });
+        for (int n = 0; n < LinesEach; ++n) {
+            PlatformLog::Log(ELogType::LOG, "main line " + std::to_string(n));
+            PlatformLog::DispatchPending();
+        }
+    }
+    PlatformLog::DispatchPending();
+    PlatformLog::CloseFile();
+
+    std::map<std::string, int> seen;
+    std::istringstream lines(ReadWhole(file));
+    for (std::string line; std::getline(lines, line);) {
+        // The text follows the time and the level: "[...] [debug] worker 2 line 17".
+        const std::size_t start = line.rfind("] ");
+        ASSERT_NE(start, std::string::npos) << line;
+        ++seen[line.substr(start + 2)];
+    }
+    std::vector<std::string> wrong;
+    for (int n = 0; n < LinesEach; ++n) {
+        for (int worker = -1; worker < Threads; ++worker) {
+            const std::string text = worker < 0 ? "main line " + std::to_string(n)
+                                                : "worker " + std::to_string(worker) + " line " + std::to_string(n);
+            if (seen[text] != 1) {
+                wrong.push_back(text + " x" + std::to_string(seen[text]));
+            }
+        }
+    }
+    EXPECT_TRUE(wrong.empty()) << ::testing::PrintToString(wrong);
+    EXPECT_EQ(seen.size(), static_cast<std::size_t>((Threads + 1) * LinesEach)) << "no torn or extra lines";
 }
 
 TEST_F(PlatformLogFileTest, AFileThatCannotBeMadeIsReportedAndTheConsoleGoesOn)

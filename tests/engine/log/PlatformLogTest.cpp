@@ -1,10 +1,12 @@
 #include "PlatformLogFixture.h"
+#include "ThreadGroup.h"
 
 #include "engine/log/PlatformLog.h"
 
 #include <gtest/gtest.h>
 #include <spdlog/spdlog.h>
 
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -109,6 +111,49 @@ TEST_F(PlatformLogTest, OtherThreadMessagesWaitForDispatchPendingAndArriveOnTheM
 
     PlatformLog::DispatchPending();
     EXPECT_EQ(recorder.received.size(), 2u) << "a message is raised once";
+}
+
+TEST_F(PlatformLogTest, MessagesOfSeveralWorkersLoggedWhileTheMainThreadDispatchesArriveOnceThereInEachThreadsOrder)
+{
+    constexpr int Workers = 4;
+    constexpr int MessagesEach = 300;
+    NotificationRecorder recorder;
+    const std::uint64_t droppedBefore = PlatformLog::DroppedCount();
+    int mainMessages = 0;
+    {
+        Quillmont::Testing::ThreadGroup workers(Workers, [](int worker) {
+            for (int n = 0; n < MessagesEach; ++n) {
+                PlatformLog::Log(n % 2 == 0 ? ELogType::LOG : ELogType::WARNING,
+                    "worker " + std::to_string(worker) + " " + std::to_string(n));
+            }
+        });
+        while (!workers.Finished()) {
+            PlatformLog::Log(ELogType::LOG, "main " + std::to_string(mainMessages++));
+            PlatformLog::DispatchPending();
+        }
+    }
+    PlatformLog::DispatchPending();
+
+    // Each source's messages, in the order they were raised.
+    std::map<std::string, std::vector<int>> bySource;
+    for (const auto& r : recorder.received) {
+        EXPECT_EQ(r.thread, std::this_thread::get_id()) << r.condition;
+        const std::size_t space = r.condition.rfind(' ');
+        bySource[r.condition.substr(0, space)].push_back(std::stoi(r.condition.substr(space + 1)));
+    }
+    const auto counting = [](int count) {
+        std::vector<int> numbers(static_cast<std::size_t>(count));
+        for (int n = 0; n < count; ++n) {
+            numbers[static_cast<std::size_t>(n)] = n;
+        }
+        return numbers;
+    };
+    for (int worker = 0; worker < Workers; ++worker) {
+        EXPECT_EQ(bySource["worker " + std::to_string(worker)], counting(MessagesEach)) << "worker " << worker;
+    }
+    EXPECT_EQ(bySource["main"], counting(mainMessages));
+    EXPECT_EQ(PlatformLog::DroppedCount(), droppedBefore);
+    EXPECT_EQ(capture->Lines().size(), recorder.received.size()) << "every message is printed too";
 }
 
 TEST_F(PlatformLogTest, DispatchPendingFromAnotherThreadDoesNothing)

@@ -12,10 +12,9 @@ std::deque<std::function<void(MainThreadDispatcher&)>>& MainThreadDispatcher::Qu
     return queue;
 }
 
-std::recursive_mutex& MainThreadDispatcher::QueueLock()
+std::mutex& MainThreadDispatcher::QueueLock()
 {
-    // Recursive: an action run during the drain may enqueue more on the same thread.
-    static std::recursive_mutex lock;
+    static std::mutex lock;
     return lock;
 }
 
@@ -66,11 +65,18 @@ std::future<void> MainThreadDispatcher::EnqueueAsync(Action action)
 
 void MainThreadDispatcher::Update()
 {
-    std::lock_guard lock(QueueLock());
-    auto& queue = Queue();
-    while (!queue.empty()) {
-        auto action = std::move(queue.front());
-        queue.pop_front();
+    for (;;) {
+        std::function<void(MainThreadDispatcher&)> action;
+        {
+            std::lock_guard lock(QueueLock());
+            auto& queue = Queue();
+            if (queue.empty()) {
+                return;
+            }
+            action = std::move(queue.front());
+            queue.pop_front();
+        }
+        // Run outside the lock: an action may enqueue more, or wait for a thread that does.
         action(*this);
     }
 }

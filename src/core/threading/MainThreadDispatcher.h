@@ -11,7 +11,8 @@
 namespace Quillmont::Tools {
 
 /// The queue through which other threads hand work to the main thread. `Enqueue` may be
-/// called from any thread; the queue is drained once per frame.
+/// called from any thread; the queue is drained once per frame, actions queued during the
+/// drain (by an action or another thread) included.
 class MainThreadDispatcher : public AutoCreateSingleton<MainThreadDispatcher> {
 public:
     using Action = std::function<void()>;
@@ -29,7 +30,7 @@ public:
 private:
     static Engine::Routine ActionWrapper(Action action);
     static std::deque<std::function<void(MainThreadDispatcher&)>>& Queue();
-    static std::recursive_mutex& QueueLock();
+    static std::mutex& QueueLock();
 };
 
 } // namespace Quillmont::Tools

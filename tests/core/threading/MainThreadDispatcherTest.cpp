@@ -1,7 +1,11 @@
 #include "EngineFixture.h"
+#include "ThreadGroup.h"
 
 #include "core/threading/MainThreadDispatcher.h"
 
+#include <atomic>
+#include <chrono>
+#include <future>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -46,6 +50,84 @@ TEST_F(MainThreadDispatcherTest, FailingAsyncActionFailsItsTaskAndOthersStillRun
     EXPECT_THROW(failing.get(), std::runtime_error);
     fine.get();
     EXPECT_TRUE(ranAfter);
+}
+
+TEST_F(MainThreadDispatcherTest, ActionsEnqueuedBySeveralThreadsWhileFramesRunEachRunOnceOnTheMainThreadInTheirOrder)
+{
+    constexpr int Producers = 4;
+    constexpr int ActionsEach = 200;
+    MainThreadDispatcher& dispatcher = MainThreadDispatcher::Instance();
+    const std::thread::id mainThread = std::this_thread::get_id();
+    // Touched only by the actions, so only on the main thread.
+    std::vector<std::vector<int>> seen(Producers);
+    int offMainThread = 0;
+    {
+        Testing::ThreadGroup producers(Producers, [&](int producer) {
+            for (int n = 0; n < ActionsEach; ++n) {
+                dispatcher.Enqueue([&, producer, n] {
+                    seen[static_cast<std::size_t>(producer)].push_back(n);
+                    offMainThread += std::this_thread::get_id() != mainThread ? 1 : 0;
+                });
+            }
+        });
+        while (!producers.Finished()) {
+            RunFrames(1);
+        }
+    }
+    RunFrames(1);
+    EXPECT_EQ(offMainThread, 0);
+    for (int producer = 0; producer < Producers; ++producer) {
+        const std::vector<int>& got = seen[static_cast<std::size_t>(producer)];
+        ASSERT_EQ(got.size(), static_cast<std::size_t>(ActionsEach)) << "producer " << producer;
+        for (int n = 0; n < ActionsEach; ++n) {
+            ASSERT_EQ(got[static_cast<std::size_t>(n)], n) << "producer " << producer;
+        }
+    }
+}
+
+TEST_F(MainThreadDispatcherTest, WorkersWaitingForTheirActionsGetEachDoneWhileFramesRun)
+{
+    constexpr int Workers = 3;
+    constexpr int RoundsEach = 30;
+    MainThreadDispatcher& dispatcher = MainThreadDispatcher::Instance();
+    int ranOnMain = 0; // the actions' own counter, so main thread only
+    std::atomic<int> completed{0};
+    {
+        Testing::ThreadGroup workers(Workers, [&](int) {
+            for (int round = 0; round < RoundsEach; ++round) {
+                dispatcher.EnqueueAsync([&] { ++ranOnMain; }).get();
+                completed.fetch_add(1);
+            }
+        });
+        while (!workers.Finished()) {
+            RunFrames(1);
+        }
+    }
+    EXPECT_EQ(completed.load(), Workers * RoundsEach);
+    EXPECT_EQ(ranOnMain, Workers * RoundsEach);
+}
+
+TEST_F(MainThreadDispatcherTest, AnActionMayWaitForAnotherThreadThatEnqueues)
+{
+    MainThreadDispatcher& dispatcher = MainThreadDispatcher::Instance();
+    std::thread helper;
+    std::future_status waited = std::future_status::deferred;
+    bool followUpRan = false;
+    dispatcher.Enqueue([&] {
+        std::promise<void> enqueued;
+        std::future<void> done = enqueued.get_future();
+        helper = std::thread([&dispatcher, &followUpRan, enqueued = std::move(enqueued)]() mutable {
+            dispatcher.Enqueue([&followUpRan] { followUpRan = true; });
+            enqueued.set_value();
+        });
+        // A thread handing work to the main thread must not be held up by the action running.
+        waited = done.wait_for(std::chrono::seconds(10));
+    });
+    RunFrames(1);
+    helper.join();
+    EXPECT_EQ(waited, std::future_status::ready) << "the other thread was blocked until the action ended";
+    RunFrames(1);
+    EXPECT_TRUE(followUpRan);
 }
 
 TEST_F(MainThreadDispatcherTest, RegisteredDispatcherKeepsAcrossLoads)

@@ -171,11 +171,15 @@ AssetStore::~AssetStore()
     // Completions still queued see the store gone and finish empty.
     _alive.reset();
     std::erase(Live(), this);
-    // Loads still being read finish empty, so nothing waits for them forever.
-    for (const auto& job : _steppingLoads) {
-        job->operation->_done = true;
+    // Loads still being read, or put off to the next frame, finish empty, so nothing waits
+    // for them forever.
+    for (const auto* jobs : {&_steppingLoads, &_nextFrame}) {
+        for (const auto& job : *jobs) {
+            job->operation->_done = true;
+        }
     }
     _steppingLoads.clear();
+    _nextFrame.clear();
     _sliced.clear();
     _unfinished.clear();
     // Cached assets may hold each other; the cache goes first, then whatever holders remain.

@@ -208,8 +208,8 @@ private:
     std::vector<std::string> _reading;
     /// Files a finished async load parsed ahead, offered to the loads its completion makes.
     const ParsedMap* _prefetched = nullptr;
-    /// Async completions that arrived in their request's frame; they go out next frame.
-    std::vector<std::function<void()>> _nextFrame;
+    /// Async loads whose completion arrived in their request's frame; it goes out next frame.
+    std::vector<std::shared_ptr<AsyncJob>> _nextFrame;
     /// Reads spread over frames, by path.
     std::map<std::string, UnfinishedRead, std::less<>> _unfinished;
     /// While an asynchronous load reads on the main thread: that load, so the templates its

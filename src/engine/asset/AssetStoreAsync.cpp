@@ -120,7 +120,7 @@ void AssetStore::Complete(const std::shared_ptr<AsyncJob>& job)
     // A request made earlier in this very frame (or from this drain) must not complete in
     // it: the caller may still be setting up around the handle.
     if (store._runtime->GetTime().FrameCount() <= job->requestFrame) {
-        store._nextFrame.push_back([job] { Complete(job); });
+        store._nextFrame.push_back(job);
         return;
     }
     if (!store.AdvanceAsync(job)) {
@@ -301,10 +301,10 @@ void AssetStore::PollEvents()
 {
     _frameBudget = MakeFrameBudget();
     if (!_nextFrame.empty()) {
-        std::vector<std::function<void()>> due;
+        std::vector<std::shared_ptr<AsyncJob>> due;
         due.swap(_nextFrame);
-        for (auto& action : due) {
-            _runtime->GetMainThreadQueue().Post(std::move(action));
+        for (auto& job : due) {
+            _runtime->GetMainThreadQueue().Post([job = std::move(job)] { Complete(job); });
         }
     }
     // Sliced work in the order it was added; what a step adds waits for the next frame.

@@ -383,11 +383,28 @@ TEST_F(AssetStoreTest, ARoutineCanWaitForAnAsyncLoad)
 
 TEST_F(AssetStoreTest, AnAsyncLoadOutlivingItsStoreFinishesEmpty)
 {
-    auto operation = store->LoadAsync<TestConfig>("Configs/Game");
-    store.reset();
-    FinishFrame();
-    EXPECT_TRUE(operation->IsDone());
-    EXPECT_EQ(operation->GetAsset(), nullptr);
+    struct Case {
+        const char* name;
+        bool cached;           // nothing to read: the completion is queued at once
+        bool drainedInRequest; // its completion already came up in the request's frame and was put off
+    };
+    for (const Case& c : {Case{"parse in flight", false, false}, Case{"completion put off to the next frame", true, true},
+             Case{"queued, not yet drained", true, false}}) {
+        SCOPED_TRACE(c.name);
+        auto cached = c.cached ? store->Load<TestConfig>("Configs/Game") : nullptr;
+        bool called = false;
+        auto operation = store->LoadAsync<TestConfig>("Configs/Game", [&](std::shared_ptr<TestConfig>) { called = true; });
+        if (c.drainedInRequest) {
+            GetRuntime().GetMainThreadQueue().Drain();
+        }
+        store.reset();
+        FinishFrame();
+        FinishFrame();
+        EXPECT_TRUE(operation->IsDone());
+        EXPECT_EQ(operation->GetAsset(), nullptr);
+        EXPECT_FALSE(called);
+        store = std::make_unique<AssetStore>(Base() / "content", components, assetTypes);
+    }
 }
 
 TEST_F(AssetStoreTest, UnloadingKeepsEverythingStillHeld)

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,32 @@ TEST(AutoplayScenario, TheBotWinsTenLevelsAndTheSameSeedPlaysTheSameRun)
             EXPECT_EQ(summary, first);
         }
     }
+}
+
+/// The levels the game ships: every level of every location in the locations configuration.
+int ShippedLevelsCount()
+{
+    std::ifstream file(std::string(PB_CONTENT_DIR) + "/Configs/LocationsConfigs.json");
+    const nlohmann::json configs = nlohmann::json::parse(file);
+    int count = 0;
+    for (const nlohmann::json& location : configs.at("configs")) {
+        count += static_cast<int>(location.at("configs").size());
+    }
+    return count;
+}
+
+TEST(AutoplayScenario, TheBotClearsEveryShippedLevelWithoutLosingAHostage)
+{
+    const int levels = ShippedLevelsCount();
+    const TempFolder dir("pb-autoplay-all");
+    const ProcessResult result = RunGame({"--headless", "--autoplay", "--levels", std::to_string(levels), "--seed", "1",
+                                             "--frames", std::to_string(levels * 90 * 60), "--data-dir", (dir / "data").string()},
+        dir);
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const nlohmann::json summary = AutoplaySummary(result);
+    EXPECT_EQ(summary["levelsWon"], levels) << summary.dump();
+    EXPECT_EQ(summary["levelsLost"], 0) << summary.dump();
+    EXPECT_EQ(summary["hostagesLost"], 0) << summary.dump();
 }
 
 TEST(AutoplayScenario, TwoRunsOfOneSeedAgreeFrameForFrame)

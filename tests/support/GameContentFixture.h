@@ -56,30 +56,38 @@ protected:
 
     /// A copy of the template at `path`, or nullptr when none was made; fails the test on any
     /// content error and throws when there is no template. The template is kept for the test.
-    Engine::SceneObject* InstantiateOrNull(const std::string& path)
+    Engine::SceneObject* InstantiateOrNull(const std::string& path) { return InstantiateOrNull(*store, path, _templates); }
+    /// A copy of the template at `path`; fails the test on any content error and throws when
+    /// no copy was made.
+    Engine::SceneObject& Instantiate(const std::string& path) { return Instantiate(*store, path, _templates); }
+
+public:
+    /// The same from any store, keeping the loaded template in `kept`.
+    static Engine::SceneObject* InstantiateOrNull(Engine::AssetStore& from, const std::string& path,
+        std::vector<std::shared_ptr<Engine::Template>>& kept)
     {
         std::vector<Engine::ContentError> errors;
-        auto asset = std::dynamic_pointer_cast<Engine::Template>(store->LoadAsset(path, &errors));
+        auto asset = std::dynamic_pointer_cast<Engine::Template>(from.LoadAsset(path, &errors));
         ReportErrors(errors);
         if (asset == nullptr) {
             throw std::runtime_error("no template at " + path);
         }
-        _templates.push_back(asset);
+        kept.push_back(asset);
         Engine::SceneObject* root = Engine::Instantiate(*asset, nullptr, &errors);
         ReportErrors(errors);
         return root;
     }
-    /// A copy of the template at `path`; fails the test on any content error and throws when
-    /// no copy was made.
-    Engine::SceneObject& Instantiate(const std::string& path)
+    static Engine::SceneObject& Instantiate(Engine::AssetStore& from, const std::string& path,
+        std::vector<std::shared_ptr<Engine::Template>>& kept)
     {
-        Engine::SceneObject* root = InstantiateOrNull(path);
+        Engine::SceneObject* root = InstantiateOrNull(from, path, kept);
         if (root == nullptr) {
             throw std::runtime_error("no copy of " + path);
         }
         return *root;
     }
 
+protected:
     Engine::ComponentRegistry components;
     Engine::AssetTypeRegistry assetTypes;
     std::unique_ptr<Engine::PhysicsWorld> physics;

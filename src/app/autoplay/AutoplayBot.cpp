@@ -16,6 +16,8 @@
 #include "engine/ui/RectTransform.h"
 #include "game/characters/enemies/IEnemyCharacterController.h"
 #include "game/characters/enemies/LevelStageEnemiesController.h"
+#include "game/characters/hostages/IHostageCharacterController.h"
+#include "game/characters/hostages/LevelStageHostagesController.h"
 #include "game/characters/player/PlayerCharacterController.h"
 #include "game/levels/controller/LevelsController.h"
 #include "game/levels/game/GameController.h"
@@ -63,9 +65,9 @@ AutoplayBot::AutoplayBot(std::uint64_t seed, Engine::ScriptedInput& input)
 {
 }
 
-Engine::Vec3 AutoplayBot::BodyCentre(const PulpBlitz::Game::IEnemyCharacterController& enemy)
+Engine::Vec3 AutoplayBot::BodyCentre(const PulpBlitz::Game::ICharacterController& character)
 {
-    if (const auto* component = dynamic_cast<const Engine::Component*>(&enemy)) {
+    if (const auto* component = dynamic_cast<const Engine::Component*>(&character)) {
         if (const auto* puppet = component->Owner().GetComponentInChildren<Engine::PuppetMaster>()) {
             for (const Engine::EMuscleGroup group : {Engine::EMuscleGroup::SPINE, Engine::EMuscleGroup::HIPS}) {
                 for (const Engine::Muscle& muscle : puppet->Muscles()) {
@@ -84,7 +86,7 @@ Engine::Vec3 AutoplayBot::BodyCentre(const PulpBlitz::Game::IEnemyCharacterContr
             }
         }
     }
-    return enemy.GetMoveTransform().Position() + Engine::Vec3(0.0f, BodyCentreHeight, 0.0f);
+    return character.GetMoveTransform().Position() + Engine::Vec3(0.0f, BodyCentreHeight, 0.0f);
 }
 
 void AutoplayBot::OnFrame(Engine::Runtime& runtime)
@@ -243,12 +245,21 @@ std::optional<AutoplayBot::Sight> AutoplayBot::ChooseTarget(PulpBlitz::Game::ILe
         return std::nullopt;
     }
     const Engine::Vec3 playerPosition = player->GetMoveTransform().Position();
+    const Engine::Vec3 cameraPosition = camera->GetTransform().Position();
+    const Engine::Vec3 throwPosition = playerPosition + Engine::Vec3(0.0f, ThrowHeight, 0.0f);
+    CollectHostages(stage);
     _sightings.clear();
     _sightedEnemies.clear();
     const int count = enemies->GetCharactersCount(false);
     for (int i = 0; i < count; ++i) {
         PulpBlitz::Game::IEnemyCharacterController* enemy = enemies->GetCharacterItem(i);
         if (enemy == nullptr || !enemy->IsAlive()) {
+            continue;
+        }
+        // The tap's ray and the throw's flight must both pass clear of every hostage.
+        const Engine::Vec3 centre = BodyCentre(*enemy);
+        if (!AutoplayTargetChooser::IsPathClear(cameraPosition, centre, _hostages, HostageClearance)
+            || !AutoplayTargetChooser::IsPathClear(throwPosition, centre, _hostages, HostageClearance)) {
             continue;
         }
         _sightings.push_back(AutoplayTargetChooser::See(*camera, BodyCentre(*enemy), playerPosition));
@@ -259,6 +270,23 @@ std::optional<AutoplayBot::Sight> AutoplayBot::ChooseTarget(PulpBlitz::Game::ILe
         return std::nullopt;
     }
     return Sight{_sightedEnemies[*chosen], _sightings[*chosen].viewport};
+}
+
+void AutoplayBot::CollectHostages(PulpBlitz::Game::ILevelStageItem& stage)
+{
+    _hostages.clear();
+    const PulpBlitz::Game::LevelStageHostagesController* hostages = stage.GetHostagesController();
+    if (hostages == nullptr) {
+        return;
+    }
+    for (int i = 0; i < hostages->CharactersCount(); ++i) {
+        const PulpBlitz::Game::IHostageCharacterController* hostage = hostages->GetCharacterItem(i);
+        if (hostage == nullptr || !hostage->IsAlive()) {
+            continue;
+        }
+        const Engine::Vec3 feet = hostage->GetMoveTransform().Position();
+        _hostages.push_back({feet, feet + Engine::Vec3(0.0f, HostageHeight, 0.0f)});
+    }
 }
 
 Engine::Camera* AutoplayBot::GameCamera() const

@@ -21,6 +21,7 @@ class World;
 
 namespace Quillmont::PulpBlitz::Game {
 class GameController;
+class ICharacterController;
 class IEnemyCharacterController;
 class ILevelStageItem;
 class LevelsController;
@@ -37,7 +38,8 @@ namespace Quillmont::Project::Game {
 ///
 /// - a level waiting for its first tap: taps the middle of the screen;
 /// - a stage being fought: picks the living enemy of that stage nearest to the player that it
-///   can see through the game camera (its body centre on screen and in front of the camera),
+///   can see through the game camera (its body centre on screen and in front of the camera)
+///   and can hit without a hostage of the stage near the tap's ray or the throw's path,
 ///   waits a human reaction delay of game time, taps there, and taps again only once that
 ///   throw could have landed (`ThrowLandingSeconds` of game time);
 /// - the level-failed screen: takes the continuation when offered, declines it when it turns
@@ -59,6 +61,13 @@ public:
     static constexpr float BodyCentreHeight = 0.8f;
     /// Frames between searches for game pieces not found yet.
     static constexpr std::int64_t SearchIntervalFrames = 15;
+    /// Metres above the player's feet that a throw leaves from.
+    static constexpr float ThrowHeight = 1.2f;
+    /// Height of a standing hostage, metres.
+    static constexpr float HostageHeight = 1.8f;
+    /// How far a tap's ray and a throw's path keep from a hostage, metres: its body and the
+    /// bullet's radius with room to spare.
+    static constexpr float HostageClearance = 0.7f;
 
     /// Taps through `input`, which must outlive the bot.
     AutoplayBot(std::uint64_t seed, Engine::ScriptedInput& input);
@@ -69,9 +78,9 @@ public:
     /// Throws tapped so far.
     [[nodiscard]] int ThrowsCount() const { return _throwsCount; }
 
-    /// Where the bot aims at `enemy`: the puppet's spine or hips muscle when it has one,
+    /// Where the bot aims at `character`: the puppet's spine or hips muscle when it has one,
     /// otherwise `BodyCentreHeight` above its movement node.
-    [[nodiscard]] static Engine::Vec3 BodyCentre(const PulpBlitz::Game::IEnemyCharacterController& enemy);
+    [[nodiscard]] static Engine::Vec3 BodyCentre(const PulpBlitz::Game::ICharacterController& character);
 
 private:
     struct PendingPress {
@@ -96,6 +105,8 @@ private:
     bool Press(Engine::SceneObject& root, std::string_view path, double now);
     void HandleStage(PulpBlitz::Game::ILevelStageItem& stage, double gameNow);
     [[nodiscard]] std::optional<Sight> ChooseTarget(PulpBlitz::Game::ILevelStageItem& stage);
+    /// The living hostages of `stage`, as obstacles.
+    void CollectHostages(PulpBlitz::Game::ILevelStageItem& stage);
     [[nodiscard]] Engine::Camera* GameCamera() const;
     void Tap(Engine::Vec2 viewport);
 
@@ -115,6 +126,7 @@ private:
     std::optional<double> _continuePressedAt;
     int _throwsCount = 0;
     std::vector<AutoplaySighting> _sightings;
+    std::vector<AutoplayObstacle> _hostages;
     std::vector<Engine::Ref<PulpBlitz::Game::IEnemyCharacterController>> _sightedEnemies;
 };
 

@@ -334,6 +334,7 @@ RunSummary RunSession::Finish()
     summary.levelsWon = _stats->LevelsWon();
     summary.levelsLost = _stats->LevelsLost();
     summary.deaths = _stats->Deaths();
+    summary.hostagesLost = _stats->HostagesLost();
     summary.frames = _frames;
     summary.simulatedSeconds = _runtime->GetTime().UnscaledTime();
     summary.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - _wallStart).count();

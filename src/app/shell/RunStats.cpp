@@ -55,6 +55,8 @@ void RunStats::OnLevelItemSet(PulpBlitz::Game::ILevelItem* level)
     // Each level instance is new (a restart makes a fresh one), so each is followed once.
     _subscriptions.Add(level->onComplete, this, [this](ILevelItem&) { ++_levelsWon; });
     _subscriptions.Add(level->onFailed, this, [this](ILevelItem&, EGameFailedReason) { ++_levelsLost; });
+    _subscriptions.Add(level->onHostageDead, this,
+        [this](ILevelItem&, ILevelStageItem&, ICharacterController&) { ++_hostagesLost; });
 }
 
 } // namespace Quillmont::Project::Game

@@ -18,9 +18,9 @@ class PlayerCharacterController;
 namespace Quillmont::Project::Game {
 
 /// What a run has played, for the headless summary and `--levels`: levels completed, levels
-/// failed and deaths of the player character. It looks at the game from outside: when a scene
+/// failed, deaths of the player character and hostages killed. It looks at the game from outside: when a scene
 /// with a levels controller loads, it follows that controller's levels (`onComplete`,
-/// `onFailed`) and the player's `onDead`, so the game itself knows nothing of it. A death that
+/// `onFailed`, `onHostageDead`) and the player's `onDead`, so the game itself knows nothing of it. A death that
 /// is continued after counts as a death but not as a lost level. Main thread only.
 class RunStats : public Engine::Lifetime {
 public:
@@ -33,6 +33,7 @@ public:
     [[nodiscard]] int LevelsWon() const { return _levelsWon; }
     [[nodiscard]] int LevelsLost() const { return _levelsLost; }
     [[nodiscard]] int Deaths() const { return _deaths; }
+    [[nodiscard]] int HostagesLost() const { return _hostagesLost; }
 
 private:
     void OnLevelItemSet(PulpBlitz::Game::ILevelItem* level);
@@ -42,6 +43,7 @@ private:
     int _levelsWon = 0;
     int _levelsLost = 0;
     int _deaths = 0;
+    int _hostagesLost = 0;
     Engine::Subscriptions _subscriptions;
 };
 

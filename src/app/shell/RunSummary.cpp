@@ -10,6 +10,7 @@ std::string ToJson(const RunSummary& summary)
         {"levelsWon", summary.levelsWon},
         {"levelsLost", summary.levelsLost},
         {"deaths", summary.deaths},
+        {"hostagesLost", summary.hostagesLost},
         {"frames", summary.frames},
         {"simulatedSeconds", summary.simulatedSeconds},
         {"wallSeconds", summary.wallSeconds},

@@ -15,6 +15,8 @@ struct RunSummary {
     /// Real seconds of the engine's clock (virtual when headless).
     double simulatedSeconds = 0.0;
     double wallSeconds = 0.0;
+    /// Hostages killed, whether or not their death failed a level.
+    int hostagesLost = 0;
 };
 
 /// The summary as one line of JSON, without a line break: {"deaths":0,"frames":600,...}.

@@ -6,7 +6,8 @@ class ComponentRegistry;
 
 namespace Quillmont::PulpBlitz::Game {
 
-/// Registers the content kinds of the puppet characters, the ragdoll bodies and the enemies.
+/// Registers the content kinds of the puppet characters, the ragdoll bodies, the enemies
+/// and the hostages.
 void RegisterCharactersComponents(Engine::ComponentRegistry& registry);
 
 } // namespace Quillmont::PulpBlitz::Game

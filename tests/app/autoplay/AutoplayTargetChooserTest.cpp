@@ -105,5 +105,49 @@ TEST_F(AutoplayTargetChooserTest, AnEnemyWithoutAPuppetIsAimedAtAboveItsFeet)
     EXPECT_NEAR(centre.z, 3.0f, 1e-5f);
 }
 
+TEST(AutoplayPathTest, AThrowIsClearOnlyWhenItPassesWideOfEveryHostage)
+{
+    // A hostage standing 1.8 m tall at x = 1, z = 5; the throw runs from the origin along +z.
+    const std::vector<AutoplayObstacle> hostage = {{Vec3(1.0f, 0.0f, 5.0f), Vec3(1.0f, 1.8f, 5.0f)}};
+    struct Case {
+        const char* name;
+        Vec3 to;
+        float clearance;
+        bool clear;
+    };
+    const Case cases[] = {
+        {"straight past at a metre", Vec3(0.0f, 1.0f, 10.0f), 0.7f, true},
+        {"past at a metre, asking for more room", Vec3(0.0f, 1.0f, 10.0f), 1.2f, false},
+        {"through the hostage", Vec3(2.0f, 1.0f, 10.0f), 0.7f, false},
+        {"a target in front of the hostage", Vec3(1.0f, 1.0f, 3.0f), 0.7f, true},
+        {"over its head", Vec3(1.0f, 6.0f, 10.0f), 0.7f, true},
+        {"a target at its feet", Vec3(1.0f, 0.0f, 5.2f), 0.7f, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(AutoplayTargetChooser::IsPathClear(Vec3(0.0f, 1.0f, 0.0f), c.to, hostage, c.clearance), c.clear) << c.name;
+    }
+    EXPECT_TRUE(AutoplayTargetChooser::IsPathClear(Vec3(0.0f), Vec3(0.0f, 0.0f, 9.0f), {}, 0.7f)) << "no hostages";
+}
+
+TEST(AutoplayPathTest, SegmentsDistanceCoversCrossingParallelAndPointSegments)
+{
+    struct Case {
+        const char* name;
+        Vec3 p0, p1, q0, q1;
+        float distance;
+    };
+    const Case cases[] = {
+        {"crossing a metre apart", Vec3(-1, 0, 0), Vec3(1, 0, 0), Vec3(0, -1, 1), Vec3(0, 1, 1), 1.0f},
+        {"parallel", Vec3(0, 0, 0), Vec3(0, 0, 4), Vec3(2, 0, 1), Vec3(2, 0, 3), 2.0f},
+        {"end to end on a line", Vec3(0, 0, 0), Vec3(0, 0, 1), Vec3(0, 0, 3), Vec3(0, 0, 5), 2.0f},
+        {"two points", Vec3(0, 0, 0), Vec3(0, 0, 0), Vec3(3, 4, 0), Vec3(3, 4, 0), 5.0f},
+        {"a point and a segment", Vec3(0, 2, 0), Vec3(0, 2, 0), Vec3(-1, 0, 0), Vec3(1, 0, 0), 2.0f},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(AutoplayTargetChooser::SegmentsDistance(c.p0, c.p1, c.q0, c.q1), c.distance, 1e-5f) << c.name;
+        EXPECT_NEAR(AutoplayTargetChooser::SegmentsDistance(c.q0, c.q1, c.p0, c.p1), c.distance, 1e-5f) << c.name << " swapped";
+    }
+}
+
 } // namespace
 } // namespace Quillmont::Project::Game

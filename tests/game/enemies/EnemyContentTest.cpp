@@ -1,4 +1,5 @@
 #include "EnemyFixture.h"
+#include "ShippedTemplates.h"
 
 #include "engine/asset/AssetStore.h"
 #include "engine/asset/Json.h"
@@ -21,30 +22,11 @@ class EnemyContentTest : public EnemyFixture {
 protected:
     EnemyContentTest()
         : EnemyFixture("pb_enemy_content_tests")
-        , game(PB_CONTENT_DIR, components, assetTypes)
+        , game(components, assetTypes)
     {
     }
 
-    Engine::SceneObject& InstantiateGame(const std::string& path)
-    {
-        std::vector<Engine::ContentError> errors;
-        auto asset = std::dynamic_pointer_cast<Engine::Template>(game.LoadAsset(path, &errors));
-        for (const Engine::ContentError& error : errors) {
-            ADD_FAILURE() << error.ToString();
-        }
-        if (asset == nullptr) {
-            throw std::runtime_error("no template at " + path);
-        }
-        kept.push_back(asset);
-        Engine::SceneObject* root = Engine::Instantiate(*asset, nullptr, &errors);
-        for (const Engine::ContentError& error : errors) {
-            ADD_FAILURE() << error.ToString();
-        }
-        if (root == nullptr) {
-            throw std::runtime_error("no copy of " + path);
-        }
-        return *root;
-    }
+    Engine::SceneObject& InstantiateGame(const std::string& path) { return game.Instantiate(path); }
 
     static Engine::Json ReadJson(const std::string& path)
     {
@@ -52,8 +34,7 @@ protected:
         return Engine::Json::parse(file);
     }
 
-    Engine::AssetStore game;
-    std::vector<std::shared_ptr<Engine::Template>> kept;
+    ShippedTemplates game;
 };
 
 const std::map<std::string, ECharacterId> EnemyIdsByKind = {

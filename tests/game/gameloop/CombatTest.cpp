@@ -11,6 +11,8 @@
 #include "engine/puppet/PuppetMaster.h"
 #include "engine/render/Camera.h"
 #include "game/weapons/bullets/BaseBulletItem.h"
+#include "game/characters/hostages/IHostageCharacterController.h"
+#include "game/characters/hostages/LevelStageHostagesController.h"
 #include "game/weapons/bullets/BulletConfig.h"
 #include "game/weapons/bullets/BulletsController.h"
 #include "game/weapons/guns/IGunWeaponItem.h"
@@ -54,8 +56,8 @@ std::vector<IEnemyCharacterController*> StageEnemies(const GameProbe& game, bool
     return found;
 }
 
-/// Where a person would tap to hit `enemy`, when it is on screen.
-std::optional<Engine::Vec2> TapPoint(const GameProbe& game, const IEnemyCharacterController& enemy)
+/// Where a person would tap to hit `character`, when it is on screen.
+std::optional<Engine::Vec2> TapPoint(const GameProbe& game, const ICharacterController& character)
 {
     Tools::ICameraItem* item = Tools::CameraManager::HasInstance()
         ? Tools::CameraManager::Instance().GetCamera(Tools::ECameraType::GAME)
@@ -65,20 +67,20 @@ std::optional<Engine::Vec2> TapPoint(const GameProbe& game, const IEnemyCharacte
         return std::nullopt;
     }
     const Project::Game::AutoplaySighting sighting = Project::Game::AutoplayTargetChooser::See(
-        *camera, Project::Game::AutoplayBot::BodyCentre(enemy), game.Player()->GetMoveTransform().Position());
+        *camera, Project::Game::AutoplayBot::BodyCentre(character), game.Player()->GetMoveTransform().Position());
     if (!Project::Game::AutoplayTargetChooser::IsVisible(sighting)) {
         return std::nullopt;
     }
     return sighting.viewport;
 }
 
-/// Taps at `enemy` when the weapon is armed and no tap is still being played; true when it did.
-bool ThrowAt(GameProbe& game, const IEnemyCharacterController& enemy)
+/// Taps at `character` when the weapon is armed and no tap is still being played; true when it did.
+bool ThrowAt(GameProbe& game, const ICharacterController& character)
 {
     if (!Armed(game) || !game.InputIdle()) {
         return false;
     }
-    const std::optional<Engine::Vec2> point = TapPoint(game, enemy);
+    const std::optional<Engine::Vec2> point = TapPoint(game, character);
     if (!point) {
         return false;
     }
@@ -342,6 +344,34 @@ TEST_F(CombatTest, AKnifeWithNegativeDamageTakesAllOfAnEnemysHealth)
     });
     script.Then("it dies of that one hit", [&target](GameProbe&) { return !target->IsAlive(); },
         [&target](GameProbe&) { EXPECT_EQ(target->GetHealth(), 0.0f); });
+    const GameRunResult run = Play(script);
+    EXPECT_TRUE(run.finished) << "waiting for: " << run.waitingFor;
+}
+
+TEST_F(CombatTest, AThrowThatKillsAHostageFailsTheLevelWithItsReason)
+{
+    GameScript script;
+    StartLevel(script);
+    IHostageCharacterController* hostage = nullptr;
+    script.Then("a hostage stands in the first stage", [&](GameProbe& game) {
+        LevelStageHostagesController* hostages = game.Stage()->GetHostagesController();
+        hostage = hostages != nullptr ? hostages->GetCharacterItem(0) : nullptr;
+        return hostage != nullptr;
+    });
+    // With the enemies gone nothing stands in the throw's way; the stage is not complete until
+    // the player has walked to its exit.
+    script.Then("a throw at the hostage", [&](GameProbe& game) {
+        game.KillStageEnemies();
+        return ThrowAt(game, *hostage);
+    });
+    script.Then("the failed screen", [](GameProbe& game) { return game.IsOpen<UILevelFailedScreen>(); },
+        [&](GameProbe& game) {
+            EXPECT_FALSE(hostage->IsAlive());
+            EXPECT_EQ(game.Find<UILevelFailedScreen>()->GetGameFailedReason(), EGameFailedReason::HOSTAGE_DIED);
+            ASSERT_NE(game.Level(), nullptr);
+            EXPECT_TRUE(game.Level()->IsFailed()) << "no rewarded ad here, so no continuation";
+            EXPECT_EQ(game.Level()->FailedReason(), EGameFailedReason::HOSTAGE_DIED);
+        });
     const GameRunResult run = Play(script);
     EXPECT_TRUE(run.finished) << "waiting for: " << run.waitingFor;
 }

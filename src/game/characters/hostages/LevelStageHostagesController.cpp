@@ -2,6 +2,7 @@
 
 #include "engine/asset/Archive.h"
 #include "engine/scene/SceneObject.h"
+#include "services/settings/SoundsController.h"
 
 namespace Quillmont::PulpBlitz::Game {
 
@@ -9,6 +10,7 @@ void LevelStageHostagesController::Visit(Engine::Archive& archive)
 {
     BaseLevelStageCharactersController::Visit(archive);
     archive.Field("characterTargetPoint", _characterTargetPoint);
+    archive.Field("thanksSoundId", _thanksSoundId);
 }
 
 bool LevelStageHostagesController::GetHostagesIds(std::vector<ECharacterId>& ids) const
@@ -27,6 +29,12 @@ void LevelStageHostagesController::OnAllEnemiesCharactersDied()
         if (IHostageCharacterController* hostage = ref.Get()) {
             hostage->SetAsVictory();
         }
+    }
+    if (!HasCharacters()) {
+        return;
+    }
+    if (SoundsController* sounds = SoundsController::Instance()) {
+        sounds->Play(_thanksSoundId);
     }
 }
 

@@ -289,6 +289,14 @@ void GameController::OnHostageCharacterDied(ILevelItem& levelItem, ILevelStageIt
     ICharacterController& /*hostage*/)
 {
     Tools::LogManager::Loggger().Debug("LevelItem -> OnHostageDied");
+    // As for the player's death: a hostage lost after its stage was cleared, or once the
+    // level is won or lost, changes nothing, and the player is never left switched off.
+    if (!levelItem.IsActive() || levelItem.IsComplete() || levelItem.IsFailed()) {
+        return;
+    }
+    if (stageItem.IsComplete() || stageItem.IsFailed()) {
+        return;
+    }
     if (_usingRebornsCount > 0 || IsBossFight(levelItem)) {
         stageItem.SetAsFailed(EGameFailedReason::HOSTAGE_DIED);
     } else {

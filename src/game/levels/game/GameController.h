@@ -110,6 +110,8 @@ public:
     /// The failed screen's answer to the continuation offer.
     virtual void OnLevelContinue(EGameFailedReason reason, bool success);
     virtual void OnPlayerCharacterDied(IDamageableItem& item);
+    /// A hostage died: like the player's death it fails or offers a continuation, and it is
+    /// ignored once its stage is cleared or failed, or the level is over or not started.
     virtual void OnHostageCharacterDied(ILevelItem& levelItem, ILevelStageItem& stageItem,
         ICharacterController& hostage);
     virtual void OnLocationConfigSet(int locationIndex, ILocationConfig* config);

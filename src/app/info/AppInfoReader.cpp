@@ -39,7 +39,7 @@ std::string AppInfoReader::BuildText()
         {"installerName = ", [] { return std::string(); }},
         {"installMode = ", [] { return std::string("Unknown"); }},
         {"sandboxType = ", [] { return std::string("Unknown"); }},
-        {"isEditor = ", [] { return Bool(false); }},
+        {"isEditor = ", [] { return Bool(Engine::ApplicationInfo::Current().isEditor); }},
         {"isBatchMode = ", [&] { return Bool(app.isBatchMode); }},
         {"internetReachability = ",
             [] { return std::string(Engine::EnumName(Engine::DeviceInfo::InternetReachability())); }},

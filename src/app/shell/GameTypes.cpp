@@ -79,6 +79,7 @@
 #include "game/reactions/hits/ReactionsComponents.h"
 #include "game/weapons/WeaponsRegistration.h"
 #include "game/weapons/slowmo/SlowMoComponents.h"
+#include "services/ServicesTypes.h"
 #include "services/settings/SettingsInstaller.h"
 #include "services/settings/SoundsConfigs.h"
 #include "services/settings/SoundsControllerSceneObject.h"
@@ -144,6 +145,7 @@ void RegisterComponents(Engine::ComponentRegistry& registry)
     registry.Register<PulpBlitz::Game::SettingsInstaller>();
     registry.Register<PulpBlitz::Game::SoundsInstaller>();
     registry.Register<PulpBlitz::Game::VibrationInstaller>();
+    PulpBlitz::Game::RegisterServicesComponents(registry);
     registry.Register<PulpBlitz::Game::SoundsControllerSceneObject>();
     registry.Register<Tools::CameraItem>();
     registry.Register<PulpBlitz::Game::GameCameraItem>();
@@ -211,6 +213,7 @@ void RegisterAssetTypes(Engine::AssetTypeRegistry& registry)
     registry.Register<PulpBlitz::Game::LocationsConfigs>();
     registry.Register<PulpBlitz::Game::SkyboxLocationConfig>();
     registry.Register<PulpBlitz::Game::SoundsConfigs>();
+    PulpBlitz::Game::RegisterServicesAssetTypes(registry);
     registry.Register<PulpBlitz::Game::PlayerConfig>();
     Engine::RegisterRenderAssetTypes(registry);
     Engine::RegisterAnimationAssetTypes(registry);

@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -65,6 +66,28 @@ std::string DataDirectoryOf(const LaunchOptions& options)
 std::string ContentDirectoryOf(const LaunchOptions& options)
 {
     return options.contentDirectory.empty() ? std::string(PB_CONTENT_DIR) : options.contentDirectory;
+}
+
+std::string RemoteConfigUrlOf(const LaunchOptions& options)
+{
+    if (!options.remoteConfigUrl.empty()) {
+        return options.remoteConfigUrl;
+    }
+    const std::filesystem::path file
+        = std::filesystem::absolute(std::filesystem::path(ContentDirectoryOf(options)) / "Configs" / "RemoteConfigDefault.json");
+    // A file address spells its path with every byte outside the unreserved set escaped.
+    std::string url = "file://";
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    for (const unsigned char c : file.lexically_normal().generic_string()) {
+        if (std::isalnum(c) != 0 || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+            url += static_cast<char>(c);
+        } else {
+            url += '%';
+            url += Hex[c >> 4];
+            url += Hex[c & 0xF];
+        }
+    }
+    return url;
 }
 
 ContentPathResult ResolveContentAssetPath(const std::string& contentRoot, const std::string& path)
@@ -187,6 +210,23 @@ std::string CheckContentFolder(const std::string& folder)
     return {};
 }
 
+/// Refuses an address of another kind than http, https or file.
+std::string CheckRemoteConfigUrl(const std::string& url)
+{
+    const std::size_t colon = url.find("://");
+    std::string scheme = colon == std::string::npos ? std::string() : url.substr(0, colon);
+    for (char& c : scheme) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    if (scheme != "http" && scheme != "https" && scheme != "file") {
+        return "expected an http://, https:// or file:// address";
+    }
+    if (url.size() == colon + 3) {
+        return "the address names nothing after " + scheme + "://";
+    }
+    return {};
+}
+
 /// Reads every typed value into `options`; the first refusal, or empty when all were good.
 /// A value is checked only when its flag was given.
 std::string ReadValues(const CLI::App& app, const TypedValues& typed, LaunchOptions& options)
@@ -216,6 +256,7 @@ std::string ReadValues(const CLI::App& app, const TypedValues& typed, LaunchOpti
         {"--screenshot", options.screenshotFile, [&] { return CheckNamed(options.screenshotFile, "a file name"); }},
         {"--data-dir", options.dataDirectory, [&] { return CheckNamed(options.dataDirectory, "a folder"); }},
         {"--content-dir", options.contentDirectory, [&] { return CheckContentFolder(options.contentDirectory); }},
+        {"--remote-config", options.remoteConfigUrl, [&] { return CheckRemoteConfigUrl(options.remoteConfigUrl); }},
     };
     for (const Check& check : checks) {
         if (app.count(check.flag) == 0) {
@@ -274,6 +315,11 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv)
     app.add_option("--dev-level", options.devLevelPath,
         "Play the level template at PATH (inside the content folder) in the developer scene")
         ->type_name("PATH");
+    app.add_option("--ads", options.adsMode, "Ad network behaviour: ok, fail, slow or nofill (default ok)")
+        ->check(CLI::IsMember({"ok", "fail", "slow", "nofill"}));
+    app.add_option("--remote-config", options.remoteConfigUrl,
+           "Fetch remote settings from URL (http, https or file; default: the bundled file)")
+        ->type_name("URL");
     screenshot->needs(at);
     at->needs(screenshot);
     const auto refuse = [&app](const std::string& reason) {

@@ -41,7 +41,16 @@ struct LaunchOptions {
     /// one scene level. Checked by `ParseCommandLine`: it stays inside the content folder and
     /// names an existing file.
     std::string devLevelPath;
+    /// How the ad network stand-in behaves: ok, fail, slow or nofill.
+    std::string adsMode = "ok";
+    /// Where remote settings are fetched from (http, https or file); empty: the bundled
+    /// defaults file of the content folder.
+    std::string remoteConfigUrl;
 };
+
+/// The address remote settings are fetched from: `remoteConfigUrl`, else a file address of the
+/// content folder's bundled defaults.
+std::string RemoteConfigUrlOf(const LaunchOptions& options);
 
 /// The folder preferences and the log file go to: `dataDirectory`, else the per-user folder.
 std::string DataDirectoryOf(const LaunchOptions& options);

@@ -39,6 +39,7 @@
 #include "engine/tween/TweenRunner.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UiSystem.h"
+#include "sdk/SdkSettings.h"
 
 #include <spdlog/spdlog.h>
 
@@ -89,6 +90,24 @@ void RunSession::Fail(const std::string& message)
     _failed = true;
 }
 
+namespace {
+
+Sdk::EAdsMode AdsModeOf(const std::string& name)
+{
+    if (name == "fail") {
+        return Sdk::EAdsMode::FAIL;
+    }
+    if (name == "slow") {
+        return Sdk::EAdsMode::SLOW;
+    }
+    if (name == "nofill") {
+        return Sdk::EAdsMode::NOFILL;
+    }
+    return Sdk::EAdsMode::OK;
+}
+
+} // namespace
+
 bool RunSession::OpenDataFolder()
 {
     Engine::ApplicationInfo& info = Engine::ApplicationInfo::Current();
@@ -107,6 +126,11 @@ bool RunSession::OpenDataFolder()
         return false;
     }
     Engine::KeyValueStore::SetCurrent(_prefs.get());
+    Sdk::SdkSettings& sdk = Sdk::SdkSettings::Current();
+    sdk.adsMode = AdsModeOf(_options.adsMode);
+    sdk.remoteConfigUrl = RemoteConfigUrlOf(_options);
+    sdk.dataDirectory = info.persistentDataPath;
+    sdk.hasWindow = !_options.headless;
     return true;
 }
 

@@ -22,6 +22,8 @@ struct ApplicationInfo {
     std::string streamingAssetsPath;
     std::string consoleLogPath;
     bool isBatchMode = false;
+    /// Running inside the authoring tool rather than as a built player; never, for this shell.
+    bool isEditor = false;
     bool isFocused = false;
     bool runInBackground = true;
     bool isPlaying = false;

@@ -52,6 +52,10 @@ TEST(LaunchOptions, MalformedAndOutOfRangeValuesAreRefusedNamingTheFlagAndWhatIt
         {{"--screenshot", "", "--at", "1"}, "--screenshot '': expected a file name, got an empty value"},
         {{"--data-dir", ""}, "--data-dir '': expected a folder, got an empty value"},
         {{"--content-dir", ""}, "--content-dir '': expected a folder, got an empty value"},
+        {{"--remote-config", "ftp://example.org/settings.json"},
+            "--remote-config 'ftp://example.org/settings.json': expected an http://, https:// or file:// address"},
+        {{"--remote-config", "settings.json"}, "--remote-config 'settings.json': expected an http://, https:// or file:// address"},
+        {{"--remote-config", "https://"}, "--remote-config 'https://': the address names nothing after https://"},
         // Out of range: a number, but not one the game can run with.
         {{"--frames", "99999999999999999999"}, "--frames '99999999999999999999': must be 0 to 9223372036854775807"},
         {{"--frames", "9223372036854775808"}, "--frames '9223372036854775808': must be 0 to 9223372036854775807"},
@@ -103,6 +107,11 @@ TEST(LaunchOptions, TheEdgesOfEachRangeAreTaken)
         {{"--content-dir", PB_CONTENT_DIR}, [](const LaunchOptions& o) { return o.contentDirectory == PB_CONTENT_DIR; },
             "the shipped content"},
         {{"--data-dir", "saves"}, [](const LaunchOptions& o) { return o.dataDirectory == "saves"; }, "a data folder"},
+        {{"--remote-config", "HTTPS://example.org/s.json"},
+            [](const LaunchOptions& o) { return RemoteConfigUrlOf(o) == "HTTPS://example.org/s.json"; }, "a remote address"},
+        {{"--ads", "slow"}, [](const LaunchOptions& o) { return o.adsMode == "slow"; }, "slow ads"},
+        {{}, [](const LaunchOptions& o) { return RemoteConfigUrlOf(o).rfind("file:///", 0) == 0 && o.adsMode == "ok"; },
+            "remote settings from the bundled file, ads that fill"},
         {{}, [](const LaunchOptions& o) { return !o.frames && o.seed == 0u && o.dataDirectory.empty(); }, "the defaults"},
     };
     for (const Case& c : cases) {
@@ -127,6 +136,19 @@ TEST(LaunchOptions, ReadingTheCommandLinePrintsNothingAndHandsTheTextBack)
     EXPECT_NE(help.message.find("Usage:"), std::string::npos);
     EXPECT_EQ(wrong.exitCode, 2);
     EXPECT_NE(wrong.message.find("--no-such-flag"), std::string::npos) << wrong.message;
+}
+
+} // namespace
+} // namespace Quillmont::Project::Game
+
+namespace Quillmont::Project::Game {
+namespace {
+
+TEST(LaunchOptions, TheBundledRemoteSettingsAddressEscapesWhatAFileAddressCannotHoldInItsPath)
+{
+    LaunchOptions options;
+    options.contentDirectory = "/games/pulp blitz#2";
+    EXPECT_EQ(RemoteConfigUrlOf(options), "file:///games/pulp%20blitz%232/Configs/RemoteConfigDefault.json");
 }
 
 } // namespace

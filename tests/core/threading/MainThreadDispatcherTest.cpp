@@ -2,6 +2,8 @@
 #include "ThreadGroup.h"
 
 #include "core/threading/MainThreadDispatcher.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
 
 #include <atomic>
 #include <chrono>
@@ -83,6 +85,30 @@ TEST_F(MainThreadDispatcherTest, ActionsEnqueuedBySeveralThreadsWhileFramesRunEa
             ASSERT_EQ(got[static_cast<std::size_t>(n)], n) << "producer " << producer;
         }
     }
+}
+
+TEST_F(MainThreadDispatcherTest, OtherThreadsEnqueueThroughTheClassWhileTheMainThreadChangesTheObjectRegistry)
+{
+    // A caller on another thread must not look the instance up: that reads the registry of
+    // scene objects, which the main thread is changing at the same time.
+    constexpr int Producers = 3;
+    constexpr int ActionsEach = 100;
+    MainThreadDispatcher::Instance();
+    int ran = 0;
+    {
+        Testing::ThreadGroup producers(Producers, [&](int) {
+            for (int n = 0; n < ActionsEach; ++n) {
+                MainThreadDispatcher::Enqueue([&] { ++ran; });
+            }
+        });
+        while (!producers.Finished()) {
+            Engine::SceneObject& churn = GetWorld().CreateObject("Churn");
+            GetWorld().Destroy(churn);
+            RunFrames(1);
+        }
+    }
+    RunFrames(1);
+    EXPECT_EQ(ran, Producers * ActionsEach);
 }
 
 TEST_F(MainThreadDispatcherTest, WorkersWaitingForTheirActionsGetEachDoneWhileFramesRun)

@@ -5,7 +5,7 @@
 
 #include "core/time/TimeScaleController.h"
 #include "game/levels/game/IGameLevelRestarter.h"
-#include "ui/screens/level/IRewardedAdsController.h"
+#include "FakeAdsControllerBase.h"
 
 #include <gtest/gtest.h>
 
@@ -16,12 +16,12 @@ constexpr std::int64_t ContinuationFrameBudget = 60 * 120;
 
 namespace Buttons = LevelScreenButtons;
 
-/// A rewarded ad that is always ready and always watched to the end. The game has no ads
-/// controller yet; the failed screen takes this one through its public injection method.
-class WatchedRewardedAds final : public IRewardedAdsController {
+/// A rewarded ad that is always ready and always watched to the end; the failed screen takes
+/// it through its public injection method.
+class WatchedRewardedAds final : public FakeAdsControllerBase {
 public:
     int shows = 0;
-    bool IsRewardedAdReady(EAdPlacement /*placement*/) override { return true; }
+    bool IsRewardedAdReady(EAdPlacement /*placement*/) const override { return true; }
     bool ShowRewardedAd(EAdPlacement /*placement*/, AdResultCallback callback) override
     {
         ++shows;

@@ -27,7 +27,7 @@
 #include "game/levels/stages/ILevelStageItem.h"
 #include "services/settings/VibrationController.h"
 #include "game/levels/game/IGameLevelRestarter.h"
-#include "ui/screens/level/IRewardedAdsController.h"
+#include "FakeAdsControllerBase.h"
 #include "ui/screens/level/UIBaseLevelCompleteRewardsPanel.h"
 
 #include <cmath>
@@ -175,15 +175,15 @@ public:
 
 /// Rewarded ads under the test's control: readiness is a flag, and a started ad waits until
 /// the test answers it through `Answer`.
-class FakeRewardedAds final : public IRewardedAdsController {
+class FakeRewardedAds final : public FakeAdsControllerBase {
 public:
     bool ready = true;
     bool startResult = true;
-    std::vector<EAdPlacement> readyQueries;
+    mutable std::vector<EAdPlacement> readyQueries;
     std::vector<EAdPlacement> shows;
     AdResultCallback pending;
 
-    bool IsRewardedAdReady(EAdPlacement placement) override
+    bool IsRewardedAdReady(EAdPlacement placement) const override
     {
         readyQueries.push_back(placement);
         return ready;

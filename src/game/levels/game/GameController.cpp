@@ -14,8 +14,8 @@
 #include "game/levels/config/ILocationConfig.h"
 #include "game/levels/config/ILocationsConfigs.h"
 #include "game/levels/controller/LevelsController.h"
-#include "game/levels/game/IGameAdsConditionsController.h"
-#include "game/levels/game/IGameAdsController.h"
+#include "services/ads/IAdsConditionsController.h"
+#include "services/ads/IAdsController.h"
 #include "game/levels/game/IGameAnalyticsEvents.h"
 #include "game/levels/game/IGameAppRatingConditions.h"
 #include "game/levels/game/IGameSlowMoController.h"
@@ -53,8 +53,8 @@ void GameController::Inject(Engine::Di::Resolver& resolver)
     _routinesController = &resolver.Get<Tools::RoutinesController>();
     _timeScaleController = &resolver.Get<Tools::TimeScaleController>();
     _slowMoManager = resolver.TryGet<IGameSlowMoController>();
-    _adsConditionsController = resolver.TryGet<IGameAdsConditionsController>();
-    _adsController = resolver.TryGet<IGameAdsController>();
+    _adsConditionsController = resolver.TryGet<IAdsConditionsController>();
+    _adsController = resolver.TryGet<IAdsController>();
     _appRatingConditionsController = resolver.TryGet<IGameAppRatingConditions>();
     if (IGameAnalyticsEvents* analytics = resolver.TryGet<IGameAnalyticsEvents>()) {
         _analytics = analytics;

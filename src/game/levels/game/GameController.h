@@ -9,8 +9,8 @@
 #include "engine/scene/Component.h"
 #include "engine/time/Time.h"
 #include "game/levels/EGameFailedReason.h"
-#include "game/levels/game/EAdPlacement.h"
-#include "game/levels/game/EAdType.h"
+#include "services/ads/EAdPlacement.h"
+#include "services/ads/EAdType.h"
 #include "game/levels/game/IGameLevelRestarter.h"
 #include "game/levels/game/NullGameAnalyticsEvents.h"
 
@@ -28,8 +28,8 @@ namespace Quillmont::PulpBlitz::Game {
 class GameProgressController;
 class ICharacterController;
 class IDamageableItem;
-class IGameAdsConditionsController;
-class IGameAdsController;
+class IAdsConditionsController;
+class IAdsController;
 class IGameAppRatingConditions;
 class IGameConfigs;
 class IGameSlowMoController;
@@ -211,8 +211,8 @@ private:
     Tools::TimeScaleController* _timeScaleController = nullptr;
     // The slow-motion manager is a scene object that may be freed before this controller.
     Engine::Ref<IGameSlowMoController> _slowMoManager;
-    IGameAdsConditionsController* _adsConditionsController = nullptr;
-    IGameAdsController* _adsController = nullptr;
+    IAdsConditionsController* _adsConditionsController = nullptr;
+    IAdsController* _adsController = nullptr;
     IGameAppRatingConditions* _appRatingConditionsController = nullptr;
     /// Never null: the null analytics until the container binds real ones.
     IGameAnalyticsEvents* _analytics = &NullGameAnalyticsEvents::Shared();

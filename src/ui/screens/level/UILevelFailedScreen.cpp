@@ -8,7 +8,7 @@
 #include "services/settings/VibrationController.h"
 #include "ui/screens/framework/UIMessagePopupScreen.h"
 #include "game/levels/game/MessageTexts.h"
-#include "ui/screens/level/IRewardedAdsController.h"
+#include "services/ads/IAdsController.h"
 
 #include <string>
 
@@ -17,10 +17,10 @@ namespace Quillmont::PulpBlitz::Game {
 void UILevelFailedScreen::Inject(Engine::Di::Resolver& resolver)
 {
     UIBaseScreen::Inject(resolver);
-    Initialize(resolver.TryGet<IRewardedAdsController>());
+    Initialize(resolver.TryGet<IAdsController>());
 }
 
-void UILevelFailedScreen::Initialize(IRewardedAdsController* rewardedAds)
+void UILevelFailedScreen::Initialize(IAdsController* rewardedAds)
 {
     _rewardedAds = rewardedAds;
 }

@@ -6,8 +6,8 @@
 #include "game/levels/EGameFailedReason.h"
 #include "game/levels/game/ILevelFailedScreen.h"
 #include "ui/screens/framework/UIBaseScreen.h"
-#include "game/levels/game/EAdPlacement.h"
-#include "game/levels/game/EAdResult.h"
+#include "services/ads/EAdPlacement.h"
+#include "services/ads/EAdResult.h"
 
 namespace Quillmont::Engine {
 class Button;
@@ -16,7 +16,7 @@ class SceneObject;
 
 namespace Quillmont::PulpBlitz::Game {
 
-class IRewardedAdsController;
+class IAdsController;
 class UIMessagePopupScreen;
 
 /// The screen after a death of the player character or of a hostage. It offers either a
@@ -30,7 +30,7 @@ class UIMessagePopupScreen;
 ///
 /// Content fields: the screen's, restartPanel, restartButton, continuePanel, continueButton,
 /// continueDeclineButton, messagePopupScreen (each optional). The rewarded ads come from the
-/// container (`IRewardedAdsController`, optional). Main thread only.
+/// container (`IAdsController`, optional). Main thread only.
 class UILevelFailedScreen : public UIBaseScreen, public ILevelFailedScreen {
 public:
     using Interfaces = Engine::Di::InterfaceList<ILevelFailedScreen>;
@@ -43,7 +43,7 @@ public:
     /// Injection: the rewarded ads, when the container has them.
     void Inject(Engine::Di::Resolver& resolver) override;
     /// The rewarded ads to use; null for none. Not owned; it must outlive the screen.
-    void Initialize(IRewardedAdsController* rewardedAds);
+    void Initialize(IAdsController* rewardedAds);
 
     /// The screen's creation step, a hide at once, and the button wiring.
     void Awake() override;
@@ -87,7 +87,7 @@ private:
     Engine::Ref<Engine::Button> _continueDeclineButton;
     Engine::Ref<UIMessagePopupScreen> _messagePopupScreen;
     EGameFailedReason _gameFailedReason = EGameFailedReason::NONE;
-    IRewardedAdsController* _rewardedAds = nullptr;
+    IAdsController* _rewardedAds = nullptr;
     /// A rewarded ad is on screen and its one answer has not arrived yet.
     bool _isWaitingRewardedAd = false;
     Engine::Subscriptions _subscriptions;

@@ -1,0 +1,26 @@
+#include "services/ServicesTypes.h"
+
+#include "engine/asset/AssetTypeRegistry.h"
+#include "engine/asset/ComponentRegistry.h"
+#include "services/ads/AdsInstaller.h"
+#include "services/ads/AppLovinAdsConfigs.h"
+#include "services/remote_config/RemoteConfigConfigs.h"
+#include "services/remote_config/RemoteConfigDefault.h"
+#include "services/remote_config/RemoteConfigInstaller.h"
+
+namespace Quillmont::PulpBlitz::Game {
+
+void RegisterServicesComponents(Engine::ComponentRegistry& registry)
+{
+    registry.Register<RemoteConfigInstaller>();
+    registry.Register<AdsInstaller>();
+}
+
+void RegisterServicesAssetTypes(Engine::AssetTypeRegistry& registry)
+{
+    registry.Register<RemoteConfigConfigs>();
+    registry.Register<RemoteConfigDefault>();
+    registry.Register<AppLovinAdsConfigs>();
+}
+
+} // namespace Quillmont::PulpBlitz::Game

@@ -4,6 +4,8 @@
 // step. Unpinned: they fall loose onto the ground, dropped again every 150 steps. The counter
 // ms_per_step is the mean wall time of one such frame.
 
+#include "support/FrameTiming.h"
+
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/BoxCollider.h"
@@ -20,7 +22,6 @@
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
-#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -146,35 +147,18 @@ struct BenchScene {
         runtime.RunFrame(); // the first frame has no elapsed time
     }
 
-    static PhysicsLayers Layers()
-    {
-        std::vector<std::string> errors;
-        return PhysicsLayers::LoadFile(std::filesystem::path(PB_CONTENT_DIR) / "Physics" / "Layers.json", errors);
-    }
-
     VirtualClock* clock = new VirtualClock();
     Runtime runtime{std::unique_ptr<IClock>(clock), 1};
-    PhysicsWorld physics{Layers()};
+    PhysicsWorld physics{Quillmont::Bench::GameLayers()};
     AnimationSystem animation;
     PuppetSystem system;
     std::vector<BenchPuppet> puppets;
 };
 
-void Report(benchmark::State& state, double seconds)
-{
-    state.counters["ms_per_step"] = benchmark::Counter(seconds * 1000.0, benchmark::Counter::kAvgIterations);
-}
-
 void BM_PuppetsIdlePinned(benchmark::State& state)
 {
     BenchScene scene;
-    double seconds = 0.0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        scene.runtime.RunFrame();
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    }
-    Report(state, seconds);
+    Quillmont::Bench::TimeFrames(state, scene.runtime, "ms_per_step");
 }
 
 void BM_PuppetsPinnedWalking(benchmark::State& state)
@@ -183,37 +167,23 @@ void BM_PuppetsPinnedWalking(benchmark::State& state)
     for (BenchPuppet& p : scene.puppets) {
         p.root->AddComponent<BenchWalker>();
     }
-    double seconds = 0.0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        scene.runtime.RunFrame();
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    }
-    Report(state, seconds);
+    Quillmont::Bench::TimeFrames(state, scene.runtime, "ms_per_step");
 }
 
 void BM_PuppetsUnpinnedFalling(benchmark::State& state)
 {
     BenchScene scene;
-    int steps = 0;
-    double seconds = 0.0;
-    for (auto _ : state) {
-        if (steps % STEPS_PER_DROP == 0) {
-            state.PauseTiming();
-            for (std::size_t i = 0; i < scene.puppets.size(); ++i) {
-                BenchPuppet& p = scene.puppets[i];
-                p.master->Resurrect();
-                p.master->Teleport(Vec3(static_cast<float>(i) * 2.0f - 9.0f, 0.5f, 0.0f), EulerToQuat(Vec3(0.0f, 20.0f * static_cast<float>(i), 0.0f)));
-                p.behaviour->SetState(EPuppetState::UNPINNED);
-            }
-            state.ResumeTiming();
+    Quillmont::Bench::TimeFrames(state, scene.runtime, "ms_per_step", [&scene](int steps) {
+        if (steps % STEPS_PER_DROP != 0) {
+            return;
         }
-        ++steps;
-        const auto start = std::chrono::steady_clock::now();
-        scene.runtime.RunFrame();
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    }
-    Report(state, seconds);
+        for (std::size_t i = 0; i < scene.puppets.size(); ++i) {
+            BenchPuppet& p = scene.puppets[i];
+            p.master->Resurrect();
+            p.master->Teleport(Vec3(static_cast<float>(i) * 2.0f - 9.0f, 0.5f, 0.0f), EulerToQuat(Vec3(0.0f, 20.0f * static_cast<float>(i), 0.0f)));
+            p.behaviour->SetState(EPuppetState::UNPINNED);
+        }
+    });
 }
 
 } // namespace

@@ -206,6 +206,7 @@ void RegisterAssetTypes(Engine::AssetTypeRegistry& registry)
     registry.Register<Engine::SceneBuildList>();
     registry.Register<Engine::AudioClip>();
     PulpBlitz::Game::RegisterWeaponsAssetTypes(registry);
+    PulpBlitz::Game::RegisterReactionsAssetTypes(registry);
     registry.Register<PulpBlitz::Game::GameConfigs>();
     registry.Register<PulpBlitz::Game::LevelConfig>();
     registry.Register<PulpBlitz::Game::LocationConfig>();

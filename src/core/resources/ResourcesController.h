@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/log/LogManager.h"
+#include "core/resources/IResourcesAssetPathContainer.h"
 #include "core/singletons/AutoCreateSingleton.h"
 #include "engine/asset/AssetStore.h"
 #include "engine/routine/Routine.h"
@@ -32,6 +33,17 @@ public:
     {
         Engine::AssetStore* store = Engine::AssetStore::TryCurrent();
         return store != nullptr ? store->Load<T>(RemoveExtension(path)) : nullptr;
+    }
+
+    /// The asset `container` names, now; null for no container, an empty path, or an asset
+    /// that is missing or not a `T` (the store logs why).
+    template <class T>
+    std::shared_ptr<T> LoadAsset(const IResourcesAssetPathContainer* container)
+    {
+        if (container == nullptr || container->GetAssetPath().empty()) {
+            return nullptr;
+        }
+        return LoadAsset<T>(container->GetAssetPath());
     }
 
     /// Loads the asset at `path` over frames and calls `callback` on the main thread in a later

@@ -26,6 +26,9 @@ protected:
         : EnemyFixture("pb_enemy_tuning_tests")
     {
         Copy(std::filesystem::path(PB_CONTENT_DIR) / "Characters", "Characters");
+        // The shield every enemy can be given.
+        Copy(std::filesystem::path(PB_CONTENT_DIR) / "Items", "Items");
+        Copy(std::filesystem::path(PB_CONTENT_DIR) / "Levels" / "Common" / "Materials", "Levels/Common/Materials");
     }
 
     static Engine::Json GameOnion()

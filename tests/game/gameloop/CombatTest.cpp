@@ -1,15 +1,10 @@
 // Fights in the real game scene, played through taps: throws aimed through the game camera,
 // a miss, the nearer of two enemies on one line of sight, the enemies' strikes, slow motion on a
 // jump, and bullets that outlive what they were thrown at.
+#include "CombatHelpers.h"
 #include "GameLoopFixture.h"
 
-#include "app/autoplay/AutoplayBot.h"
-#include "app/autoplay/AutoplayTargetChooser.h"
-#include "core/cameras/CameraManager.h"
-#include "core/cameras/ECameraType.h"
-#include "core/cameras/ICameraItem.h"
 #include "engine/puppet/PuppetMaster.h"
-#include "engine/render/Camera.h"
 #include "game/weapons/bullets/BaseBulletItem.h"
 #include "game/characters/hostages/IHostageCharacterController.h"
 #include "game/characters/hostages/LevelStageHostagesController.h"
@@ -27,94 +22,7 @@
 namespace Quillmont::PulpBlitz::Game::Testing {
 namespace {
 
-constexpr std::int64_t CombatFrameBudget = 60 * 90;
-
-IGunWeaponItem* Weapon(const GameProbe& game)
-{
-    PlayerCharacterController* player = game.Player();
-    PlayerGunWeaponController* gun = player != nullptr ? player->GetPlayerGunWeaponController() : nullptr;
-    return gun != nullptr ? gun->GetCurrentWeaponItem() : nullptr;
-}
-
-bool Armed(const GameProbe& game)
-{
-    const IGunWeaponItem* weapon = Weapon(game);
-    return weapon != nullptr && weapon->IsReadyToFire();
-}
-
-std::vector<IEnemyCharacterController*> StageEnemies(const GameProbe& game, bool onlyAlive)
-{
-    std::vector<IEnemyCharacterController*> found;
-    ILevelStageItem* stage = game.Stage();
-    LevelStageEnemiesController* enemies = stage != nullptr ? stage->GetEnemiesController() : nullptr;
-    for (int i = 0; enemies != nullptr && i < enemies->GetCharactersCount(false); ++i) {
-        IEnemyCharacterController* enemy = enemies->GetCharacterItem(i);
-        if (enemy != nullptr && (!onlyAlive || enemy->IsAlive())) {
-            found.push_back(enemy);
-        }
-    }
-    return found;
-}
-
-/// Where a person would tap to hit `character`, when it is on screen.
-std::optional<Engine::Vec2> TapPoint(const GameProbe& game, const ICharacterController& character)
-{
-    Tools::ICameraItem* item = Tools::CameraManager::HasInstance()
-        ? Tools::CameraManager::Instance().GetCamera(Tools::ECameraType::GAME)
-        : nullptr;
-    Engine::Camera* camera = item != nullptr ? item->Camera() : nullptr;
-    if (camera == nullptr || game.Player() == nullptr) {
-        return std::nullopt;
-    }
-    const Project::Game::AutoplaySighting sighting = Project::Game::AutoplayTargetChooser::See(
-        *camera, Project::Game::AutoplayBot::BodyCentre(character), game.Player()->GetMoveTransform().Position());
-    if (!Project::Game::AutoplayTargetChooser::IsVisible(sighting)) {
-        return std::nullopt;
-    }
-    return sighting.viewport;
-}
-
-/// Taps at `character` when the weapon is armed and no tap is still being played; true when it did.
-bool ThrowAt(GameProbe& game, const ICharacterController& character)
-{
-    if (!Armed(game) || !game.InputIdle()) {
-        return false;
-    }
-    const std::optional<Engine::Vec2> point = TapPoint(game, character);
-    if (!point) {
-        return false;
-    }
-    game.Tap(*point);
-    return true;
-}
-
-std::size_t BulletsInUse()
-{
-    BulletsController* bullets = BulletsController::Instance();
-    BulletsController::BulletsPool* pool = bullets != nullptr ? bullets->FindBulletsPoolManager(EBulletId::KNIFE_DEFAULT) : nullptr;
-    return pool != nullptr ? pool->GetUsedItemsCount() : 0;
-}
-
-class CombatTest : public ::testing::Test {
-protected:
-
-    /// Waits for the level to be on screen, taps it on and waits for its first stage to play.
-    static void StartLevel(GameScript& script)
-    {
-        script.Then("level ready", [](GameProbe& game) {
-            return game.LevelReady() && game.IsClosed<UILevelInfoScreen>() && game.InputIdle();
-        }, [](GameProbe& game) { game.Tap(); });
-        script.Then("stage in play", [](GameProbe& game) { return game.StageActive() && game.AliveEnemies() > 0; });
-    }
-
-    GameRunResult Play(GameScript& script, std::int64_t frames = CombatFrameBudget)
-    {
-        return PlayGame(HeadlessOptions(_dataDir, frames), script);
-    }
-
-    Engine::Testing::TempFolder _folder{"pb-combat"};
-    std::filesystem::path _dataDir = _folder / "data";
-};
+class CombatTest : public PlayedGameTest {};
 
 TEST_F(CombatTest, AimedTapsClearTheFirstStageAndThePlayerMovesOn)
 {

@@ -113,6 +113,12 @@ TEST_F(ValidateContentTest, EachMistakeGivesOneLineNamingFilePointerAndReason)
             "content/Configs/LocationsConfigs.json: /configs: no location holds a level, so no level index can be mapped to a level"},
         {"negative-enemy-tuning",
             "content/Levels/Garden/Level_02.json: /children/0/components/0/damage: must be 0 or more; keeping 1"},
+        {"effect-without-template",
+            "content/Configs/EffectsItemsConfigs.json: /configsDictionary/HIT_DEFAULT/assetPath: names no template"},
+        {"effect-template-without-item",
+            "content/Configs/EffectsItemsConfigs.json: /configsDictionary/HIT_DEFAULT/assetPath: 'Effects/Plain' has no effect item "
+            "on its root"},
+        {"ramp-without-length", "content/Bodies/Frozen.json: /components/0/speed: the ramp must last more than 0 seconds"},
         {"level-by-path",
             "content/Configs/LocationsConfigs.json: /configs/0/configs/1: level configurations are written inline, as objects, not "
             "as asset paths ('Configs/Levels/Garden 2')"},

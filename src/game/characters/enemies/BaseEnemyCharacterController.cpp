@@ -10,6 +10,7 @@
 #include "game/characters/player/IPlayerCharacterController.h"
 #include "game/levels/config/ConfigArchive.h"
 #include "game/levels/items/zones/BaseInteractiveZone.h"
+#include "game/reactions/debris/DestroyedItemsController.h"
 
 namespace Quillmont::PulpBlitz::Game {
 
@@ -222,8 +223,21 @@ void BaseEnemyCharacterController::RestartShield(bool full)
 
 void BaseEnemyCharacterController::OnHittableItemDead(IDamageableItem& /*item*/)
 {
-    // Debris for the broken shield (its id, placed where the shield was, under the enemy's
-    // parent) comes with the destroyed-items controller; until then the shield just breaks.
+    IEnemyCharacterShieldItem* shield = _shieldItem.Get();
+    DestroyedItemsController* destroyed = DestroyedItemsController::Instance();
+    if (shield == nullptr || destroyed == nullptr) {
+        return;
+    }
+    // The pose at the moment of breaking: the debris may arrive later.
+    const Engine::Transform& node = shield->GetShieldObject().GetTransform();
+    const Engine::Vec3 position = node.Position();
+    const Engine::Quat rotation = node.Rotation();
+    const Engine::Vec3 scale = node.LocalScale();
+    destroyed->CreateHittableItem(shield->HittableItemId(), GetHostObject().Parent(),
+        [position, rotation, scale](Engine::SceneObject& debris) {
+            debris.GetTransform().SetPositionAndRotation(position, rotation);
+            debris.GetTransform().SetLocalScale(scale);
+        });
 }
 
 void BaseEnemyCharacterController::OnPuppetGetUp()

@@ -80,8 +80,8 @@ protected:
     virtual void OnAttackCallback();
     virtual void InitializeShields();
     virtual void RestartShield(bool full);
-    /// The shield broke on its own. Its debris is left to the destroyed-items controller,
-    /// which this game does not have yet; the placement it would need is at hand here.
+    /// The shield broke on its own: its debris, from the destroyed-items controller, takes
+    /// its place (world pose and local scale at the break) under the enemy's parent.
     void OnHittableItemDead(IDamageableItem& item);
 
     /// The face `DEFAULT` when the character is alive.

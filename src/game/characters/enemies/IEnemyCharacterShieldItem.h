@@ -13,7 +13,7 @@ namespace Quillmont::PulpBlitz::Game {
 /// What an enemy needs of the shield it may carry: a breakable item that is switched with
 /// the enemy, reports its own breaking through `onDead`, and falls free as a physical body
 /// when the enemy dies while it is still whole. Main thread only.
-class IEnemyCharacterShieldItem : public ILevelItemComponent, public IDamageableItem {
+class IEnemyCharacterShieldItem : public virtual ILevelItemComponent, public virtual IDamageableItem {
 public:
     /// Free physical body (true) or held by the enemy (false).
     virtual void SetInteractive(bool value) = 0;

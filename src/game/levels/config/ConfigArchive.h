@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/asset/Archive.h"
+#include "engine/object/EnumNames.h"
 
 #include <initializer_list>
 #include <memory>
@@ -15,6 +16,28 @@ namespace Quillmont::PulpBlitz::Game {
 /// Reports every member of the object being read whose key is not in `known`, so a
 /// misspelt field is an error instead of a silently kept default. Does nothing when writing.
 void ReportUnknownFields(Engine::Archive& archive, std::initializer_list<std::string_view> known, std::string_view kind);
+
+/// After reading a by-id dictionary of configurations: an entry whose `itemId` was left out
+/// takes its key, and one naming another id than its key is reported at `key`, since callers
+/// look entries up by key. Nothing when writing.
+template <class Map>
+void AdoptKeysAsItemIds(Engine::Archive& archive, std::string_view key, Map& dictionary)
+{
+    if (!archive.IsReading()) {
+        return;
+    }
+    for (auto& [id, config] : dictionary) {
+        if (config.GetItemId() == typename Map::key_type{}) {
+            config.SetItemId(id);
+        } else if (config.GetItemId() != id) {
+            std::string reason = "itemId ";
+            reason += Engine::EnumNameOrNumber(config.GetItemId());
+            reason += " does not match its key ";
+            reason += Engine::EnumNameOrNumber(id);
+            archive.ErrorAt(key, std::move(reason));
+        }
+    }
+}
 
 /// The values a tuning number may take.
 enum class EConfigRange { POSITIVE, NOT_NEGATIVE, UNIT };

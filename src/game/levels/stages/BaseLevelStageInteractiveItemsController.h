@@ -34,11 +34,13 @@ protected:
 
     /// Authoring: collect only items whose objects are active.
     [[nodiscard]] bool OnlyActiveItems() const { return _onlyActiveItems; }
+    /// Content field `rootItems`: where a controller puts the objects it makes in play (the
+    /// hittable items' debris), or nullptr.
+    [[nodiscard]] Engine::SceneObject* GetRootItems() const { return _rootItems.Get(); }
 
 private:
     bool _activeStateByDefault = true;
     bool _onlyActiveItems = false;
-    /// Where the items were collected from when the level was authored; play ignores it.
     Engine::Ref<Engine::SceneObject> _rootItems;
     bool _isActive = false;
 };

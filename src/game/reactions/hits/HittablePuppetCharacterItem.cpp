@@ -10,6 +10,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "game/characters/base/BaseCharacterController.h"
+#include "game/reactions/hits/MuscleHits.h"
 #include "game/weapons/bullets/IForceBulletItem.h"
 #include "game/weapons/guns/IShotInfo.h"
 
@@ -47,11 +48,7 @@ void HittablePuppetCharacterItem::SetHit(IForceBulletItem& bulletItem, IShotInfo
     if (!hit.has_value() || !hitRay.has_value()) {
         return;
     }
-    Engine::Ray forceRay;
-    forceRay.origin = hit->point;
-    const float length = glm::length(hitRay->direction);
-    forceRay.direction = length > 0.0f && std::isfinite(length) ? hitRay->direction / length : Engine::Vec3(0.0f);
-    StartHitForce(*hit, forceRay, bulletItem.GetUnpin(), bulletItem.GetForce());
+    StartHitForce(*hit, ForceRayOf(*hit, *hitRay), bulletItem.GetUnpin(), bulletItem.GetForce());
 }
 
 void HittablePuppetCharacterItem::StartHitForce(const Engine::RaycastHit& hit, const Engine::Ray& forceRay, float unPin,
@@ -76,12 +73,7 @@ Engine::Routine HittablePuppetCharacterItem::HitForceRoutine(Engine::RaycastHit 
 void HittablePuppetCharacterItem::HitForce(const Engine::RaycastHit& hit, const Engine::Ray& /*forceRay*/, float unPin,
     float force)
 {
-    const Engine::Collider* collider = hit.collider.Get();
-    Engine::Rigidbody* body = collider != nullptr ? collider->AttachedRigidbody() : hit.rigidbody.Get();
-    if (body == nullptr) {
-        return;
-    }
-    Engine::MuscleCollisionReceiver* receiver = body->Owner().GetComponent<Engine::MuscleCollisionReceiver>();
+    Engine::MuscleCollisionReceiver* receiver = FindMuscleReceiver(hit);
     if (receiver == nullptr) {
         return;
     }

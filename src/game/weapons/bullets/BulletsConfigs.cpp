@@ -3,6 +3,7 @@
 #include "core/resources/ResourcesController.h"
 #include "engine/asset/Archive.h"
 #include "engine/asset/AssetValidation.h"
+#include "game/levels/config/ConfigArchive.h"
 
 #include <string>
 #include <utility>
@@ -34,20 +35,7 @@ void BulletsConfigs::Visit(Engine::Archive& archive)
 {
     Asset::Visit(archive);
     archive.Field("configsDictionary", _configsDictionary);
-    if (!archive.IsReading()) {
-        return;
-    }
-    for (auto& [id, config] : _configsDictionary) {
-        if (config.GetItemId() == EBulletId::NONE) {
-            config.SetItemId(id);
-        } else if (config.GetItemId() != id) {
-            std::string reason = "itemId ";
-            reason += Engine::EnumNameOrNumber(config.GetItemId());
-            reason += " does not match its key ";
-            reason += Engine::EnumNameOrNumber(id);
-            archive.ErrorAt("configsDictionary", std::move(reason));
-        }
-    }
+    AdoptKeysAsItemIds(archive, "configsDictionary", _configsDictionary);
 }
 
 } // namespace Quillmont::PulpBlitz::Game

@@ -81,12 +81,8 @@ BulletsController::BulletsPool* BulletsController::FindBulletsPoolManager(EBulle
 void BulletsController::LoadBulletItem(EBulletId id,
     const std::function<void(std::shared_ptr<const Engine::Template>)>& callback)
 {
-    const IBulletConfig* config = GetBulletConfig(id);
-    if (config == nullptr || config->GetAssetPath().empty()) {
-        return;
-    }
     std::shared_ptr<const Engine::Template> source =
-        Tools::ResourcesController::Instance().LoadAsset<Engine::Template>(config->GetAssetPath());
+        Tools::ResourcesController::Instance().LoadAsset<Engine::Template>(GetBulletConfig(id));
     if (source != nullptr && callback) {
         callback(std::move(source));
     }

@@ -1,0 +1,222 @@
+// What hits do to the stage in the real game scene, played through taps: a splitter kill
+// dissolves its enemy away, a shot barrel sets off its neighbour and leaves debris, a shield
+// takes the hits meant for its enemy, and a level restarted while debris flies and effects
+// play leaves nothing behind, its effects coming from the pools again.
+#include "CombatHelpers.h"
+#include "GameLoopFixture.h"
+
+#include "engine/object/ObjectRegistry.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "game/characters/enemies/BaseEnemyCharacterController.h"
+#include "game/characters/player/PlayerCharacterController.h"
+#include "game/reactions/dissolve/HittableDissolveCharacterItem.h"
+#include "game/reactions/effects/EffectsController.h"
+#include "game/reactions/ramps/CharacterDissolver.h"
+#include "game/weapons/items/BombHittableItem.h"
+#include "game/weapons/items/EnemyCharacterShieldHittableItem.h"
+#include "game/weapons/items/LevelStageHittableItemsController.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace Quillmont::PulpBlitz::Game::Testing {
+namespace {
+
+Engine::SceneObject* StageObject(const GameProbe& game)
+{
+    auto* stage = dynamic_cast<Engine::Component*>(game.Stage());
+    return stage != nullptr ? &stage->Owner() : nullptr;
+}
+
+template <class T>
+std::vector<T*> StageItems(const GameProbe& game)
+{
+    std::vector<T*> found;
+    if (Engine::SceneObject* stage = StageObject(game)) {
+        stage->GetComponentsInChildren(found, true);
+    }
+    return found;
+}
+
+std::size_t DebrisCount(const GameProbe& game)
+{
+    std::size_t count = 0;
+    for (LevelStageHittableItemsController* list : StageItems<LevelStageHittableItemsController>(game)) {
+        count += list->GetDebrisCount();
+    }
+    return count;
+}
+
+/// Scene objects below `object`, itself included, leaving out the pools' own objects.
+std::size_t CountObjects(const Engine::SceneObject& object)
+{
+    if (object.GetComponent<EffectsController>() != nullptr || object.GetComponent<BulletsController>() != nullptr) {
+        return 0;
+    }
+    std::size_t count = 1;
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+        count += CountObjects(object.GetChild(i));
+    }
+    return count;
+}
+
+std::size_t SceneObjects(const GameProbe& game)
+{
+    const Engine::Scene& scene = game.GetWorld().ActiveScene();
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < scene.RootCount(); ++i) {
+        count += CountObjects(scene.GetRoot(i));
+    }
+    return count;
+}
+
+class ReactionsFlowTest : public PlayedGameTest {
+protected:
+    /// Throws at the first barrel of the stage until it has gone off.
+    static void BlowUpBarrel(GameScript& script)
+    {
+        script.Then("the barrel is shot", [](GameProbe& game) {
+            const std::vector<BombHittableItem*> barrels = StageItems<BombHittableItem>(game);
+            if (barrels.empty() || !barrels.front()->IsAlive()) {
+                return !barrels.empty();
+            }
+            ThrowAt(game, barrels.front()->GetTransform().Position() + Engine::Vec3(0, 0.5f, 0));
+            return false;
+        });
+    }
+
+};
+
+TEST_F(ReactionsFlowTest, ASplitterKillFromATapDissolvesTheEnemyAway)
+{
+    GameScript script;
+    StartLevel(script);
+    IEnemyCharacterController* target = nullptr;
+    script.Then("a splitter in hand", [](GameProbe& game) { return game.Player() != nullptr; },
+        [](GameProbe& game) { game.Player()->SetWeaponItem(EWeaponId::SPLITTER); });
+    script.Then("thrown at a weakened enemy", [&](GameProbe& game) {
+        const IGunWeaponItem* weapon = Weapon(game);
+        const std::vector<IEnemyCharacterController*> alive = StageEnemies(game, true);
+        if (weapon == nullptr || weapon->WeaponId() != EWeaponId::SPLITTER || alive.empty()) {
+            return false;
+        }
+        if (target == nullptr) {
+            target = alive.front();
+            target->AddDamage(target->GetHealth() - 0.5f);
+        }
+        return ThrowAt(game, *target);
+    });
+    script.Then("the enemy dies", [&](GameProbe&) { return !target->IsAlive(); }, [&](GameProbe&) {
+        auto& enemy = dynamic_cast<BaseEnemyCharacterController&>(*target);
+        auto* item = enemy.Owner().GetComponent<HittableDissolveCharacterItem>();
+        ASSERT_NE(item, nullptr);
+        ASSERT_FALSE(item->GetRenderers().empty());
+        EXPECT_NE(item->GetCharacterDissolver()->GetCreatedMaterial(), nullptr) << "the dissolve is under way";
+    });
+    script.Then("and dissolves away", [&](GameProbe&) {
+        return !dynamic_cast<BaseEnemyCharacterController&>(*target).GetHostObject().ActiveInHierarchy();
+    }, [&](GameProbe&) {
+        auto* item = dynamic_cast<BaseEnemyCharacterController&>(*target).Owner().GetComponent<HittableDissolveCharacterItem>();
+        const Engine::Material* shown = item->GetRenderers().front()->SharedMaterial();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->GetShader().Name(), "Dissolve") << "the final look of the splitter";
+    });
+    const GameRunResult run = Play(script);
+    EXPECT_TRUE(run.finished) << "waiting for: " << run.waitingFor;
+}
+
+TEST_F(ReactionsFlowTest, AShotBarrelSetsOffItsNeighbourKillsWhatIsInReachAndLeavesDebris)
+{
+    GameScript script;
+    StartLevel(script);
+    int aliveBefore = 0;
+    script.Then("enemies counted", [](GameProbe&) { return true; },
+        [&](GameProbe& game) { aliveBefore = static_cast<int>(StageEnemies(game, true).size()); });
+    BlowUpBarrel(script);
+    script.Then("both barrels have gone off", [](GameProbe& game) {
+        const std::vector<BombHittableItem*> barrels = StageItems<BombHittableItem>(game);
+        return barrels.size() == 2 && !barrels[0]->IsAlive() && !barrels[1]->IsAlive();
+    }, [&](GameProbe& game) {
+        EXPECT_GE(DebrisCount(game), 2u);
+        ASSERT_NE(EffectsController::Instance(), nullptr);
+        ASSERT_NE(EffectsController::Instance()->GetPoolManager(EEffectId::EXPLOSION_DEFAULT), nullptr) << "the blast shows";
+        EXPECT_LT(static_cast<int>(StageEnemies(game, true).size()), aliveBefore) << "the enemy beside the barrels dies";
+    });
+    const GameRunResult run = Play(script);
+    EXPECT_TRUE(run.finished) << "waiting for: " << run.waitingFor;
+}
+
+TEST_F(ReactionsFlowTest, ARestartWhileDebrisFliesAndEffectsPlayLeavesNothingBehindAndReusesThePools)
+{
+    GameScript script;
+    StartLevel(script);
+    std::size_t objectsAtStart = 0;
+    std::size_t effectsMade = 0;
+    script.Then("counted", [](GameProbe&) { return true; }, [&](GameProbe& game) { objectsAtStart = SceneObjects(game); });
+    BlowUpBarrel(script);
+    script.Then("debris and effects under way", [](GameProbe& game) {
+        return DebrisCount(game) >= 2 && EffectsController::Instance()->GetUsedItemsCount() > 0;
+    }, [&](GameProbe& game) {
+        effectsMade = EffectsController::Instance()->GetCreatedItemsCount();
+        game.KillPlayer();
+    });
+    script.Then("failed", [](GameProbe& game) { return game.IsOpen<UILevelFailedScreen>(); }, [](GameProbe& game) {
+        EXPECT_TRUE(game.TapButton("LevelFailedScreen", LevelScreenButtons::FailedRestart));
+    });
+    StartLevel(script);
+    script.Then("the restarted level is as new", [](GameProbe&) { return true; }, [&](GameProbe& game) {
+        EXPECT_EQ(EffectsController::Instance()->GetUsedItemsCount(), 0u);
+        EXPECT_EQ(DebrisCount(game), 0u);
+        EXPECT_EQ(SceneObjects(game), objectsAtStart);
+    });
+    BlowUpBarrel(script);
+    script.Then("the same blasts again", [](GameProbe& game) {
+        return DebrisCount(game) >= 2 && EffectsController::Instance()->GetUsedItemsCount() > 0;
+    }, [&](GameProbe&) {
+        EXPECT_LE(EffectsController::Instance()->GetCreatedItemsCount(), effectsMade) << "effects come from their pools again";
+    });
+    const GameRunResult run = Play(script);
+    EXPECT_TRUE(run.finished) << "waiting for: " << run.waitingFor;
+}
+
+TEST_F(ReactionsFlowTest, AShieldTakesTheHitsMeantForItsEnemyUntilItBreaks)
+{
+    // The garden's second level has a tomato with a shield.
+    StoreInt(_dataDir, Tools::EPlayerPrefsKey::player_level_current, "SIMPLE", 1);
+    GameScript script;
+    StartLevel(script);
+    EnemyCharacterShieldHittableItem* shield = nullptr;
+    IEnemyCharacterController* carrier = nullptr;
+    float health = 0.0f;
+    script.Then("the shielded enemy", [&](GameProbe& game) {
+        for (IEnemyCharacterController* enemy : StageEnemies(game, true)) {
+            auto& controller = dynamic_cast<BaseEnemyCharacterController&>(*enemy);
+            if (auto* found = dynamic_cast<EnemyCharacterShieldHittableItem*>(controller.GetShieldItem())) {
+                shield = found;
+                carrier = enemy;
+                health = enemy->GetHealth();
+            }
+        }
+        return shield != nullptr;
+    });
+    script.Then("thrown at the shield until it breaks", [&](GameProbe& game) {
+        if (!shield->IsAlive()) {
+            return true;
+        }
+        ThrowAt(game, shield->GetTransform().Position());
+        return false;
+    }, [&](GameProbe&) {
+        EXPECT_EQ(carrier->GetHealth(), health) << "the enemy behind took none of it";
+        EXPECT_FALSE(shield->Owner().ActiveSelf());
+        ASSERT_NE(EffectsController::Instance(), nullptr);
+        EXPECT_NE(EffectsController::Instance()->GetPoolManager(EEffectId::HIT_KNIFE_DEFAULT), nullptr) << "each hit showed its burst";
+    });
+    const GameRunResult run = Play(script);
+    EXPECT_TRUE(run.finished) << "waiting for: " << run.waitingFor;
+}
+
+} // namespace
+} // namespace Quillmont::PulpBlitz::Game::Testing

@@ -44,6 +44,11 @@ void Archive::ErrorAt(std::string_view key, std::string reason)
     _pointer.resize(mark);
 }
 
+std::string Archive::ShownNumber(double value)
+{
+    return fmt::format("{:g}", value);
+}
+
 void Archive::TypeError(const Json& node, std::string_view expected)
 {
     Error("expected " + std::string(expected) + ", got " + node.type_name());

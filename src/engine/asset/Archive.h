@@ -81,6 +81,32 @@ public:
         }
     }
 
+    /// Like `Field`, but a value read that `accept` refuses is reported at the field ("must be
+    /// <expected>; keeping <old>") and `value` keeps what it held, so one bad number in a file
+    /// cannot turn a count, a speed or a factor against its meaning. Writing, it writes `value`.
+    template <class T, class Accept>
+    void FieldIf(std::string_view key, T& value, Accept accept, std::string_view expected)
+    {
+        T read = value;
+        Field(key, read);
+        if (!_reading || Member(key) == nullptr) {
+            return;
+        }
+        if (accept(read)) {
+            value = read;
+            return;
+        }
+        ErrorAt(key, std::string("must be ").append(expected).append("; keeping ").append(ShownNumber(static_cast<double>(value))));
+    }
+
+    /// `FieldIf` for a closed range: values outside [`low`, `high`] (and NaN) are refused.
+    template <class T>
+    void FieldWithin(std::string_view key, T& value, T low, T high)
+    {
+        FieldIf(key, value, [low, high](T read) { return read >= low && read <= high; },
+            std::string("from ").append(ShownNumber(static_cast<double>(low))).append(" to ").append(ShownNumber(static_cast<double>(high))));
+    }
+
     /// True when reading and the current object has `key`.
     [[nodiscard]] bool Has(std::string_view key) const { return _reading && Member(key) != nullptr; }
 
@@ -107,6 +133,9 @@ public:
     [[nodiscard]] const Json* Node() const { return _node; }
     /// Writing: the JSON object `Field` writes into (nullptr when reading).
     [[nodiscard]] Json* OutNode() const { return _out; }
+
+    /// A number as errors show it: shortest form, no trailing zeros ("1", "0.25", "1e+06").
+    static std::string ShownNumber(double value);
 
     // Building blocks for `ArchiveValue` specialisations.
 

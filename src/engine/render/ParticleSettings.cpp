@@ -43,28 +43,14 @@ constexpr int MaxParticles = 10000;
 constexpr int MaxBurstCycles = 1000;
 constexpr float MaxRateOverTime = 100000.0f;
 
-/// Reports `key` and puts `fallback` back when a value read from a file lies outside
-/// [`low`, `high`].
-template <class T>
-void KeepWithin(Archive& archive, std::string_view key, T& value, T low, T high, T fallback)
-{
-    if (archive.IsReading() && archive.Has(key) && !(value >= low && value <= high)) {
-        archive.ErrorAt(key, fmt::format("must be from {} to {}", low, high));
-        value = fallback;
-    }
-}
-
 } // namespace
 
 void ParticleBurst::Visit(Archive& archive)
 {
     archive.Field("time", time);
-    archive.Field("count", count);
-    archive.Field("cycles", cycles);
+    archive.FieldWithin("count", count, 0, MaxParticles);
+    archive.FieldWithin("cycles", cycles, 1, MaxBurstCycles);
     archive.Field("interval", interval);
-    const ParticleBurst defaults;
-    KeepWithin(archive, "count", count, 0, MaxParticles, defaults.count);
-    KeepWithin(archive, "cycles", cycles, 1, MaxBurstCycles, defaults.cycles);
 }
 
 void ParticleSettings::Visit(Archive& archive)
@@ -80,10 +66,10 @@ void ParticleSettings::Visit(Archive& archive)
     archive.Field("gravityModifier", gravityModifier);
     archive.Field("drag", drag);
     archive.Field("space", space);
-    archive.Field("maxParticles", maxParticles);
+    archive.FieldWithin("maxParticles", maxParticles, 0, MaxParticles);
     archive.Field("simulationSpeed", simulationSpeed);
     archive.Field("useUnscaledTime", useUnscaledTime);
-    archive.Field("rateOverTime", rateOverTime);
+    archive.FieldWithin("rateOverTime", rateOverTime, 0.0f, MaxRateOverTime);
     archive.Field("bursts", bursts);
     archive.Field("shape", shape);
     archive.Field("shapeRadius", shapeRadius);
@@ -92,9 +78,6 @@ void ParticleSettings::Visit(Archive& archive)
     VisitSizeOverLifetime(archive, sizeOverLifetime);
     archive.Field("stopAction", stopAction);
     archive.Field("seed", seed);
-    const ParticleSettings defaults;
-    KeepWithin(archive, "maxParticles", maxParticles, 0, MaxParticles, defaults.maxParticles);
-    KeepWithin(archive, "rateOverTime", rateOverTime, 0.0f, MaxRateOverTime, defaults.rateOverTime);
 }
 
 } // namespace Quillmont::Engine

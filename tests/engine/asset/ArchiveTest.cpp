@@ -278,6 +278,49 @@ TEST(ArchiveTest, ErrorsReadAsFilePointerAndReason)
     EXPECT_EQ(reader.Errors()[0].ToString(), "content/Levels/L03.json: /stages/1/enemies/0/kind: unknown ETestKind 'BOSSY'");
 }
 
+struct Ranged {
+    int count = 3;
+    float factor = 0.5f;
+    void Visit(Archive& archive)
+    {
+        archive.FieldWithin("count", count, 1, 10);
+        archive.FieldWithin("factor", factor, 0.0f, 1.0f);
+    }
+};
+
+TEST(ArchiveTest, RangedFieldsRefuseOutOfRangeValuesAndKeepWhatTheyHeld)
+{
+    struct Case {
+        const char* json;
+        int count;
+        float factor;
+        const char* error; // nullptr: no error
+    };
+    const Case cases[] = {
+        {R"({"count": 10, "factor": 0})", 10, 0.0f, nullptr},
+        {R"({})", 4, 0.25f, nullptr},
+        {R"({"count": 11})", 4, 0.25f, "content/Test.json: /count: must be from 1 to 10; keeping 4"},
+        {R"({"count": 0})", 4, 0.25f, "content/Test.json: /count: must be from 1 to 10; keeping 4"},
+        {R"({"factor": 1.5})", 4, 0.25f, "content/Test.json: /factor: must be from 0 to 1; keeping 0.25"},
+        {R"({"factor": -0.5})", 4, 0.25f, "content/Test.json: /factor: must be from 0 to 1; keeping 0.25"},
+    };
+    for (const Case& c : cases) {
+        const Json json = Json::parse(c.json);
+        ReadArchive reader(json, "content/Test.json");
+        // Not the defaults: a refused value keeps what the object held before the read.
+        Ranged ranged{4, 0.25f};
+        ranged.Visit(reader);
+        EXPECT_EQ(ranged.count, c.count) << c.json;
+        EXPECT_EQ(ranged.factor, c.factor) << c.json;
+        if (c.error == nullptr) {
+            EXPECT_TRUE(reader.Errors().empty()) << c.json;
+        } else {
+            ASSERT_EQ(reader.Errors().size(), 1u) << c.json;
+            EXPECT_EQ(reader.Errors()[0].ToString(), c.error);
+        }
+    }
+}
+
 TEST(ArchiveTest, ReadsFromAnUnorderedDocumentToo)
 {
     const nlohmann::json json = nlohmann::json::parse(R"({"count": 5, "kind": "BOSS"})");

@@ -1,7 +1,5 @@
 #include "game/levels/config/ConfigArchive.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -22,32 +20,17 @@ void ReportUnknownFields(Engine::Archive& archive, std::initializer_list<std::st
 
 void ReadRangedField(Engine::Archive& archive, std::string_view key, float& value, EConfigRange range)
 {
-    float read = value;
-    archive.Field(key, read);
-    if (!archive.IsReading()) {
-        return;
-    }
-    bool ok = std::isfinite(read);
-    const char* expected = "a number";
     switch (range) {
     case EConfigRange::POSITIVE:
-        ok = ok && read > 0.0f;
-        expected = "above 0";
+        archive.FieldIf(key, value, [](float read) { return std::isfinite(read) && read > 0.0f; }, "above 0");
         break;
     case EConfigRange::NOT_NEGATIVE:
-        ok = ok && read >= 0.0f;
-        expected = "0 or more";
+        archive.FieldIf(key, value, [](float read) { return std::isfinite(read) && read >= 0.0f; }, "0 or more");
         break;
     case EConfigRange::UNIT:
-        ok = ok && read >= 0.0f && read <= 1.0f;
-        expected = "within 0 … 1";
+        archive.FieldWithin(key, value, 0.0f, 1.0f);
         break;
     }
-    if (ok) {
-        value = read;
-        return;
-    }
-    archive.ErrorAt(key, fmt::format("must be {}; keeping {:g}", expected, value));
 }
 
 } // namespace Quillmont::PulpBlitz::Game

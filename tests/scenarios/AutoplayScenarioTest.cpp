@@ -1,12 +1,12 @@
 // The autoplay bot playing the real game binary headless: ten levels won through its own taps,
 // the same summary again from the same seed, and the flags that steer it.
 #include "ProcessRun.h"
+#include "ShippedLevels.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -51,18 +51,6 @@ TEST(AutoplayScenario, TheBotWinsTenLevelsAndTheSameSeedPlaysTheSameRun)
             EXPECT_EQ(summary, first);
         }
     }
-}
-
-/// The levels the game ships: every level of every location in the locations configuration.
-int ShippedLevelsCount()
-{
-    std::ifstream file(std::string(PB_CONTENT_DIR) + "/Configs/LocationsConfigs.json");
-    const nlohmann::json configs = nlohmann::json::parse(file);
-    int count = 0;
-    for (const nlohmann::json& location : configs.at("configs")) {
-        count += static_cast<int>(location.at("configs").size());
-    }
-    return count;
 }
 
 TEST(AutoplayScenario, TheBotClearsEveryShippedLevelWithoutLosingAHostage)

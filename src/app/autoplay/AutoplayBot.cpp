@@ -14,6 +14,9 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "game/characters/bosses/BossEnemyCharacterController.h"
+#include "game/characters/bosses/BossEnemyCharacterPartItem.h"
+#include "game/characters/bosses/BossFightLevelStageEnemiesController.h"
 #include "game/characters/enemies/IEnemyCharacterController.h"
 #include "game/characters/enemies/LevelStageEnemiesController.h"
 #include "game/characters/hostages/IHostageCharacterController.h"
@@ -27,6 +30,8 @@
 #include "ui/screens/level/LevelScreenButtons.h"
 #include "ui/screens/level/UILevelCompleteScreen.h"
 #include "ui/screens/level/UILevelFailedScreen.h"
+
+#include <glm/geometric.hpp>
 
 namespace Quillmont::Project::Game {
 
@@ -245,31 +250,60 @@ std::optional<AutoplayBot::Sight> AutoplayBot::ChooseTarget(PulpBlitz::Game::ILe
         return std::nullopt;
     }
     const Engine::Vec3 playerPosition = player->GetMoveTransform().Position();
-    const Engine::Vec3 cameraPosition = camera->GetTransform().Position();
     const Engine::Vec3 throwPosition = playerPosition + Engine::Vec3(0.0f, ThrowHeight, 0.0f);
     CollectHostages(stage);
     _sightings.clear();
     _sightedEnemies.clear();
-    const int count = enemies->GetCharactersCount(false);
-    for (int i = 0; i < count; ++i) {
-        PulpBlitz::Game::IEnemyCharacterController* enemy = enemies->GetCharacterItem(i);
-        if (enemy == nullptr || !enemy->IsAlive()) {
-            continue;
+    const auto* fight = dynamic_cast<const PulpBlitz::Game::BossFightLevelStageEnemiesController*>(enemies);
+    if (fight != nullptr && fight->HasLivingBoss()) {
+        const PulpBlitz::Game::BossEnemyCharacterController& boss = *fight->GetBossEnemyCharacterController();
+        for (std::size_t i = 0; i < boss.GetPartItemsCount(); ++i) {
+            PulpBlitz::Game::BossEnemyCharacterPartItem* part = boss.GetPartItem(i);
+            if (part != nullptr && part->IsAlive() && FacesCamera(*camera, boss, *part)) {
+                AddSighting(*camera, part, part->GetTransform().Position(), playerPosition, throwPosition);
+            }
         }
-        // The tap's ray and the throw's flight must both pass clear of every hostage.
-        const Engine::Vec3 centre = BodyCentre(*enemy);
-        if (!AutoplayTargetChooser::IsPathClear(cameraPosition, centre, _hostages, HostageClearance)
-            || !AutoplayTargetChooser::IsPathClear(throwPosition, centre, _hostages, HostageClearance)) {
-            continue;
+    } else {
+        const int count = enemies->GetCharactersCount(false);
+        for (int i = 0; i < count; ++i) {
+            PulpBlitz::Game::IEnemyCharacterController* enemy = enemies->GetCharacterItem(i);
+            auto* component = dynamic_cast<Engine::Component*>(enemy);
+            // A boss stage's enemies wait unseen until the boss has gone.
+            if (enemy == nullptr || !enemy->IsAlive() || (component != nullptr && !component->Owner().ActiveInHierarchy())) {
+                continue;
+            }
+            AddSighting(*camera, component, BodyCentre(*enemy), playerPosition, throwPosition);
         }
-        _sightings.push_back(AutoplayTargetChooser::See(*camera, BodyCentre(*enemy), playerPosition));
-        _sightedEnemies.emplace_back(enemy);
     }
     const std::optional<std::size_t> chosen = AutoplayTargetChooser::ChooseNearestVisible(_sightings);
     if (!chosen) {
         return std::nullopt;
     }
     return Sight{_sightedEnemies[*chosen], _sightings[*chosen].viewport};
+}
+
+bool AutoplayBot::FacesCamera(const Engine::Camera& camera, const PulpBlitz::Game::ICharacterController& boss,
+    const PulpBlitz::Game::BossEnemyCharacterPartItem& part)
+{
+    // A part on the far side of the body cannot be reached through it.
+    const Engine::Vec3 eye = camera.GetTransform().Position();
+    const Engine::Vec3 at = part.GetTransform().Position();
+    Engine::Vec3 axis = boss.GetMoveTransform().Position();
+    axis.y = at.y;
+    return glm::distance(eye, at) < glm::distance(eye, axis);
+}
+
+void AutoplayBot::AddSighting(const Engine::Camera& camera, Engine::Component* target, const Engine::Vec3& centre,
+    const Engine::Vec3& playerPosition, const Engine::Vec3& throwPosition)
+{
+    // The tap's ray and the throw's flight must both pass clear of every hostage.
+    const Engine::Vec3 cameraPosition = camera.GetTransform().Position();
+    if (!AutoplayTargetChooser::IsPathClear(cameraPosition, centre, _hostages, HostageClearance)
+        || !AutoplayTargetChooser::IsPathClear(throwPosition, centre, _hostages, HostageClearance)) {
+        return;
+    }
+    _sightings.push_back(AutoplayTargetChooser::See(camera, centre, playerPosition));
+    _sightedEnemies.emplace_back(target);
 }
 
 void AutoplayBot::CollectHostages(PulpBlitz::Game::ILevelStageItem& stage)

@@ -5,6 +5,7 @@
 #include "engine/math/Math.h"
 #include "engine/object/Lifetime.h"
 #include "engine/object/Ref.h"
+#include "engine/scene/Component.h"
 
 #include <cstdint>
 #include <optional>
@@ -21,6 +22,7 @@ class World;
 
 namespace Quillmont::PulpBlitz::Game {
 class GameController;
+class BossEnemyCharacterPartItem;
 class ICharacterController;
 class IEnemyCharacterController;
 class ILevelStageItem;
@@ -39,7 +41,8 @@ namespace Quillmont::Project::Game {
 /// - a level waiting for its first tap: taps the middle of the screen;
 /// - a stage being fought: picks the living enemy of that stage nearest to the player that it
 ///   can see through the game camera (its body centre on screen and in front of the camera)
-///   and can hit without a hostage of the stage near the tap's ray or the throw's path,
+///   and can hit without a hostage of the stage near the tap's ray or the throw's path (with
+///   a boss in the stage: the nearest of the boss's unbroken parts, the only way to hurt it),
 ///   waits a human reaction delay of game time, taps there, and taps again only once that
 ///   throw could have landed (`ThrowLandingSeconds` of game time);
 /// - the level-failed screen: takes the continuation when offered, declines it when it turns
@@ -87,12 +90,14 @@ private:
         Engine::Ref<Engine::SceneObject> button;
         double dueSeconds = 0.0;
     };
+    /// What a throw is aimed at: an enemy, or a part of a boss.
+    using Target = Engine::Ref<Engine::Component>;
     struct Aim {
-        Engine::Ref<PulpBlitz::Game::IEnemyCharacterController> enemy;
+        Target enemy;
         double dueGameSeconds = 0.0;
     };
     struct Sight {
-        Engine::Ref<PulpBlitz::Game::IEnemyCharacterController> enemy;
+        Target enemy;
         Engine::Vec2 viewport{0.0f};
     };
 
@@ -107,6 +112,13 @@ private:
     [[nodiscard]] std::optional<Sight> ChooseTarget(PulpBlitz::Game::ILevelStageItem& stage);
     /// The living hostages of `stage`, as obstacles.
     void CollectHostages(PulpBlitz::Game::ILevelStageItem& stage);
+    /// Whether `part` is on the camera's side of `boss`'s body.
+    [[nodiscard]] static bool FacesCamera(const Engine::Camera& camera, const PulpBlitz::Game::ICharacterController& boss,
+        const PulpBlitz::Game::BossEnemyCharacterPartItem& part);
+    /// Adds `target` at `centre` to the sightings when the tap's ray and the throw's path
+    /// keep clear of every hostage.
+    void AddSighting(const Engine::Camera& camera, Engine::Component* target, const Engine::Vec3& centre,
+        const Engine::Vec3& playerPosition, const Engine::Vec3& throwPosition);
     [[nodiscard]] Engine::Camera* GameCamera() const;
     void Tap(Engine::Vec2 viewport);
 
@@ -121,13 +133,13 @@ private:
     std::optional<PendingPress> _press;
     std::optional<double> _startTapDue;
     std::optional<Aim> _aim;
-    Engine::Ref<PulpBlitz::Game::IEnemyCharacterController> _lastTarget;
+    Target _lastTarget;
     double _nextThrowGameSeconds = 0.0;
     std::optional<double> _continuePressedAt;
     int _throwsCount = 0;
     std::vector<AutoplaySighting> _sightings;
     std::vector<AutoplayObstacle> _hostages;
-    std::vector<Engine::Ref<PulpBlitz::Game::IEnemyCharacterController>> _sightedEnemies;
+    std::vector<Target> _sightedEnemies;
 };
 
 } // namespace Quillmont::Project::Game

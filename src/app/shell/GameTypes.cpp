@@ -75,6 +75,9 @@
 #include "game/levels/items/zones/PlayerInteractiveZone.h"
 #include "game/levels/items/zones/SimpleLevelZoneItem.h"
 #include "game/levels/stages/LastLevelStageItem.h"
+#include "game/levels/stages/BossFightLevelStageItem.h"
+#include "game/characters/bosses/EnemiesBossesConfigs.h"
+#include "game/levels/items/BossFightLevelItem.h"
 #include "game/levels/stages/LevelStageItem.h"
 #include "game/reactions/hits/ReactionsComponents.h"
 #include "game/weapons/WeaponsRegistration.h"
@@ -104,6 +107,7 @@
 #include "ui/screens/level/UILevelFailedScreen.h"
 #include "ui/screens/level/UILevelInfoScreen.h"
 #include "ui/screens/level/UILevelProgressPanel.h"
+#include "ui/screens/level/UILevelStageBossBarPanel.h"
 
 namespace Quillmont::Project::Game {
 
@@ -165,6 +169,7 @@ void RegisterComponents(Engine::ComponentRegistry& registry)
     registry.Register<PulpBlitz::Game::UILevelFailedScreen>();
     registry.Register<PulpBlitz::Game::UIGameLevelInfoPanel>();
     registry.Register<PulpBlitz::Game::UILevelProgressPanel>();
+    registry.Register<PulpBlitz::Game::UILevelStageBossBarPanel>();
     registry.Register<PulpBlitz::Game::UIGameRestartButton>();
     registry.Register<Tools::UITextSprites>();
     registry.Register<Tools::AnimatorCallbacksInvoker>();
@@ -176,6 +181,8 @@ void RegisterComponents(Engine::ComponentRegistry& registry)
     registry.Register<PulpBlitz::Game::LevelItem>();
     registry.Register<PulpBlitz::Game::LevelStageItem>();
     registry.Register<PulpBlitz::Game::LastLevelStageItem>();
+    registry.Register<PulpBlitz::Game::BossFightLevelItem>();
+    registry.Register<PulpBlitz::Game::BossFightLevelStageItem>();
     registry.Register<PulpBlitz::Game::LevelTutorTargetItem>();
     registry.Register<PulpBlitz::Game::LevelItemLimitZone>();
     registry.Register<PulpBlitz::Game::LevelStageDeadZone>();
@@ -216,6 +223,7 @@ void RegisterAssetTypes(Engine::AssetTypeRegistry& registry)
     registry.Register<PulpBlitz::Game::SoundsConfigs>();
     PulpBlitz::Game::RegisterServicesAssetTypes(registry);
     registry.Register<PulpBlitz::Game::PlayerConfig>();
+    registry.Register<PulpBlitz::Game::EnemiesBossesConfigs>();
     Engine::RegisterRenderAssetTypes(registry);
     Engine::RegisterAnimationAssetTypes(registry);
 }

@@ -1,6 +1,14 @@
 #include "game/characters/CharactersComponents.h"
 
 #include "engine/asset/ComponentRegistry.h"
+#include "game/characters/bosses/BossEnemyCharacterAnimatorController.h"
+#include "game/characters/bosses/BossEnemyCharacterController.h"
+#include "game/characters/bosses/BossEnemyCharacterEmotionItem.h"
+#include "game/characters/bosses/BossEnemyCharacterHealthController.h"
+#include "game/characters/bosses/BossEnemyCharacterMoveController.h"
+#include "game/characters/bosses/BossEnemyCharacterPartItem.h"
+#include "game/characters/bosses/BossEnemyCharacterSelfPartItem.h"
+#include "game/characters/bosses/BossFightLevelStageEnemiesController.h"
 #include "game/characters/enemies/EnemyCharacterAnimatorController.h"
 #include "game/characters/enemies/EnemyCharacterController.h"
 #include "game/characters/enemies/EnemyCharacterMoveController.h"
@@ -40,6 +48,14 @@ void RegisterCharactersComponents(Engine::ComponentRegistry& registry)
     registry.Register<HostageExitCharacterAnimatorController>();
     registry.Register<HostagesEscapeController>();
     registry.Register<LevelStageHostagesEscapeController>();
+    registry.Register<BossEnemyCharacterController>();
+    registry.Register<BossEnemyCharacterMoveController>();
+    registry.Register<BossEnemyCharacterAnimatorController>();
+    registry.Register<BossEnemyCharacterHealthController>();
+    registry.Register<BossEnemyCharacterEmotionItem>();
+    registry.Register<BossEnemyCharacterPartItem>();
+    registry.Register<BossEnemyCharacterSelfPartItem>();
+    registry.Register<BossFightLevelStageEnemiesController>();
 }
 
 } // namespace Quillmont::PulpBlitz::Game

@@ -14,12 +14,17 @@ void GameConfigsInstaller::Visit(Engine::Archive& archive)
 {
     archive.Field("gameConfigs", _gameConfigs);
     archive.Field("locationsConfigs", _locationsConfigs);
+    archive.Field("enemiesBossesConfigs", _enemiesBossesConfigs);
 }
 
 void GameConfigsInstaller::BindConfigs(Engine::Di::Container& container)
 {
     container.BindInterfaces<GameConfigs>().FromInstance(_gameConfigs.Get());
     container.BindInterfaces<LocationsConfigs>().FromInstance(_locationsConfigs.Get());
+    // Optional: scenes without boss fights leave it out.
+    if (EnemiesBossesConfigs* bosses = _enemiesBossesConfigs.Get()) {
+        container.BindSelf<EnemiesBossesConfigs>().FromInstance(bosses);
+    }
 }
 
 } // namespace Quillmont::PulpBlitz::Game

@@ -2,6 +2,7 @@
 
 #include "engine/asset/AssetRef.h"
 #include "engine/di/Installer.h"
+#include "game/characters/bosses/EnemiesBossesConfigs.h"
 #include "game/levels/config/GameConfigs.h"
 #include "game/levels/config/LocationsConfigs.h"
 
@@ -9,7 +10,7 @@ namespace Quillmont::PulpBlitz::Game {
 
 /// Binds the game's shared configuration assets, named by path in its fields ("gameConfigs",
 /// "locationsConfigs"), by their interfaces: `IGameConfigs` and `ILocationsConfigs` (whose
-/// initialise callback numbers the locations). A missing asset is a composition error.
+/// initialise callback numbers the locations); "enemiesBossesConfigs" (optional) by its type. A missing asset is a composition error.
 class GameConfigsInstaller : public Engine::Di::MonoInstaller {
 public:
     void InstallBindings(Engine::Di::Container& container) override;
@@ -20,6 +21,7 @@ private:
 
     Engine::AssetRef<GameConfigs> _gameConfigs;
     Engine::AssetRef<LocationsConfigs> _locationsConfigs;
+    Engine::AssetRef<EnemiesBossesConfigs> _enemiesBossesConfigs;
 };
 
 } // namespace Quillmont::PulpBlitz::Game

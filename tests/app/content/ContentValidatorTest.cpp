@@ -104,6 +104,32 @@ TEST(ContentValidatorTest, EachMistakeGivesExactlyItsLine)
                 "number, got string"}},
         {"a number beyond double range", {{"Configs/GameConfigs", R"({"type": "GameConfigs", "levelsChangeDelay": 1e400})"}},
             {"content/Configs/GameConfigs.json: /levelsChangeDelay: broken JSON: number overflow parsing '1e400'"}},
+        {"a boss with no parts", {{"Bosses/Empty", R"({"type": "Template", "components": [{"type": "BossEnemyCharacterController"}]})"}},
+            {"content/Bosses/Empty.json: /components/0/partItems: a boss is hurt only through its parts, so it needs at least one"}},
+        {"a boss fight whose boss has less health than boss stages",
+            {{"Levels/Garden/Level_01", R"({"type": "Template",
+                "components": [{"type": "BossFightLevelItem", "bossEnemyCharacterController": "Boss#BossEnemyCharacterController",
+                    "stages": ["Stage_0#BossFightLevelStageItem", "Stage_1#BossFightLevelStageItem"]}],
+                "children": [
+                    {"name": "Boss", "components": [{"type": "BossEnemyCharacterController", "partItems": ["Boss/Grape#BossEnemyCharacterPartItem"]}],
+                     "children": [{"name": "Grape", "components": [{"type": "BossEnemyCharacterPartItem", "health": 1}]}]},
+                    {"name": "Stage_0", "components": [{"type": "BossFightLevelStageItem", "playerExitPoint": "Stage_0",
+                        "bossFightLevelStageItem": true, "bossExitPoint": "Stage_0"}]},
+                    {"name": "Stage_1", "components": [{"type": "BossFightLevelStageItem", "playerExitPoint": "Stage_1",
+                        "bossFightLevelStageItem": true}]}]})"}},
+            {"content/Levels/Garden/Level_01.json: /components/0/stages: the boss's 1 health cannot be split into its 2 boss stages: "
+             "each stage's share needs at least one point",
+                "content/Levels/Garden/Level_01.json: /children/2/components/0/bossExitPoint: a boss stage needs the point the boss "
+                "stands at"}},
+        {"a boss part without health", {{"Bosses/Grape", R"({"type": "Template", "components": [{"type": "BossEnemyCharacterPartItem", "health": 0}]})"}},
+            {"content/Bosses/Grape.json: /components/0/health: a boss part needs 1 health or more"}},
+        {"a hostages' escape without a finish point",
+            {{"Levels/Garden/Level_01", R"({"type": "Template", "components": [{"type": "LevelItem", "stages": ["Stage_0#LastLevelStageItem"]}],
+                "children": [{"name": "Stage_0", "components": [{"type": "LastLevelStageItem", "playerExitPoint": "Stage_0",
+                    "hostagesExitController": "Stage_0#LevelStageHostagesEscapeController", "moveStartPoints": ["Stage_0"]},
+                    {"type": "LevelStageHostagesEscapeController"}]}]})"}},
+            {"content/Levels/Garden/Level_01.json: /children/0/components/0/moveFinishPoints: the hostages' escape needs at least one "
+             "finish point"}},
     };
     for (const Mistake& mistake : mistakes) {
         SCOPED_TRACE(mistake.name);

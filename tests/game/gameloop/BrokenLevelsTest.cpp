@@ -3,6 +3,7 @@
 // on and never saves progress for a level that was not played. With every level broken it
 // stops on the level screen instead of retrying for ever.
 #include "GameLoopFixture.h"
+#include "ShippedLevels.h"
 
 #include "engine/ui/Text.h"
 #include "game/levels/game/MessageTexts.h"
@@ -88,12 +89,13 @@ TEST_F(BrokenLevelsTest, WithEveryLevelBrokenEachIsTriedOnceAndTheLevelScreenSta
 {
     GameScript script;
     AfterTheStart(script, [this] {
-        for (const char* location : {"Garden", "Kitchen"}) {
-            for (int level = 1; level <= 5; ++level) {
-                Break(std::string("Levels/") + location + "/Level_0" + std::to_string(level));
+        for (const nlohmann::json& location : Quillmont::Testing::ShippedLocations()) {
+            for (const nlohmann::json& level : location.at("configs")) {
+                Break(level.at("assetPath").get<std::string>());
             }
         }
     });
+    const int levels = Quillmont::Testing::ShippedLevelsCount();
     // Far longer than ten attempts take, so a loop that kept retrying would show it.
     script.Then("a minute later", [](GameProbe& game) { return game.Seconds() > 60.0; }, [](GameProbe& game) {
         EXPECT_TRUE(game.IsOpen<UILevelInfoScreen>());
@@ -103,10 +105,14 @@ TEST_F(BrokenLevelsTest, WithEveryLevelBrokenEachIsTriedOnceAndTheLevelScreenSta
 
     const GameRunResult run = PlayGame(Options(60 * 90), script);
     EXPECT_TRUE(run.finished) << "stuck waiting for: " << run.waitingFor;
-    EXPECT_EQ(run.CountLog(FailureLine), 10);
+    EXPECT_EQ(run.CountLog(FailureLine), levels);
     EXPECT_EQ(run.CountLog(std::string(FailureLine) + "0 -> path = 'Levels/Garden/Level_01'"), 1);
-    EXPECT_EQ(run.CountLog(std::string(FailureLine) + "9 -> path = 'Levels/Kitchen/Level_05'"), 1);
-    EXPECT_EQ(run.CountLog("GameController -> OnLevelItemLoadFailed -> none of the 10 levels could be loaded"), 1);
+    EXPECT_EQ(run.CountLog(std::string(FailureLine) + std::to_string(levels - 1) + " -> path = '"
+                  + Quillmont::Testing::LastShippedLevelPath() + "'"),
+        1);
+    EXPECT_EQ(run.CountLog("GameController -> OnLevelItemLoadFailed -> none of the " + std::to_string(levels)
+                  + " levels could be loaded"),
+        1);
 }
 
 } // namespace

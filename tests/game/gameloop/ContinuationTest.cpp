@@ -4,7 +4,10 @@
 #include "GameLoopFixture.h"
 
 #include "core/time/TimeScaleController.h"
+#include "game/characters/bosses/BossEnemyCharacterController.h"
+#include "game/characters/bosses/BossEnemyCharacterPartItem.h"
 #include "game/levels/game/IGameLevelRestarter.h"
+#include "game/levels/items/BossFightLevelItem.h"
 #include "FakeAdsControllerBase.h"
 
 #include <gtest/gtest.h>
@@ -185,6 +188,40 @@ TEST_F(ContinuationTest, AFailureInTheSecondOfTwoFightingStagesReportsHalfTheLev
 
     const GameRunResult run = PlayGame(HeadlessOptions(_dataDir, ContinuationFrameBudget), script);
     EXPECT_TRUE(run.finished) << "stuck waiting for: " << run.waitingFor;
+}
+
+TEST_F(ContinuationTest, ABossFightOffersNoContinuationAndARestartFightsTheBossAnew)
+{
+    // The garden's boss level.
+    StoreInt(_dataDir, Tools::EPlayerPrefsKey::player_level_current, "SIMPLE", 5);
+    GameScript script;
+    StartFirstLevel(script);
+    const auto boss = [](const GameProbe& game) {
+        auto* fight = dynamic_cast<BossFightLevelItem*>(game.Level());
+        return fight != nullptr ? fight->GetBossEnemyCharacterController() : nullptr;
+    };
+    script.Then("a part broken, then the player dies", [](GameProbe&) { return true; }, [&](GameProbe& game) {
+        ASSERT_NE(boss(game), nullptr);
+        boss(game)->GetPartItem(0)->Kill();
+        game.KillPlayer();
+    });
+    script.Then("failed at once", [](GameProbe& game) { return game.IsOpen<UILevelFailedScreen>(); }, [&](GameProbe& game) {
+        EXPECT_TRUE(game.Level()->IsFailed());
+        EXPECT_TRUE(PanelActive(game, "RestartPanel"));
+        EXPECT_FALSE(PanelActive(game, "ContinuePanel")) << "no continuation in a boss fight, even with an ad at hand";
+        EXPECT_TRUE(game.TapButton("LevelFailedScreen", Buttons::FailedRestart));
+    });
+    script.Then("the fight again", [](GameProbe& game) { return game.LevelReady() && !game.Level()->IsFailed(); },
+        [&](GameProbe& game) {
+            BossEnemyCharacterController* fresh = boss(game);
+            ASSERT_NE(fresh, nullptr);
+            EXPECT_EQ(fresh->GetCurrentState(), 1);
+            EXPECT_FLOAT_EQ(fresh->GetHealth(), fresh->GetMaxHealth());
+            EXPECT_TRUE(fresh->GetPartItem(0)->IsAlive());
+        });
+    const GameRunResult run = PlayGame(HeadlessOptions(_dataDir, ContinuationFrameBudget), script);
+    EXPECT_TRUE(run.finished) << "stuck waiting for: " << run.waitingFor;
+    EXPECT_EQ(_ads.shows, 0);
 }
 
 } // namespace

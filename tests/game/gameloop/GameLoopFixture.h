@@ -22,6 +22,9 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "game/characters/bosses/BossEnemyCharacterController.h"
+#include "game/characters/bosses/BossEnemyCharacterPartItem.h"
+#include "game/characters/bosses/BossFightLevelStageEnemiesController.h"
 #include "game/characters/enemies/IEnemyCharacterController.h"
 #include "game/characters/enemies/LevelStageEnemiesController.h"
 #include "game/characters/player/PlayerCharacterController.h"
@@ -109,13 +112,22 @@ public:
         const ILevelStageItem* stage = Stage();
         return stage != nullptr ? stage->GetEnemiesCount(true) : 0;
     }
-    /// Kills every living enemy of the current stage by damage equal to far more than its health.
+    /// Kills every living enemy of the current stage by damage equal to far more than its health,
+    /// and a boss standing there by breaking all its parts.
     void KillStageEnemies() const
     {
         ILevelStageItem* stage = Stage();
         LevelStageEnemiesController* enemies = stage != nullptr ? stage->GetEnemiesController() : nullptr;
         if (enemies == nullptr) {
             return;
+        }
+        if (auto* fight = dynamic_cast<BossFightLevelStageEnemiesController*>(enemies); fight != nullptr && fight->HasLivingBoss()) {
+            const BossEnemyCharacterController& boss = *fight->GetBossEnemyCharacterController();
+            for (std::size_t i = 0; i < boss.GetPartItemsCount(); ++i) {
+                if (BossEnemyCharacterPartItem* part = boss.GetPartItem(i)) {
+                    part->Kill();
+                }
+            }
         }
         for (int i = 0; i < enemies->GetCharactersCount(false); ++i) {
             if (IEnemyCharacterController* enemy = enemies->GetCharacterItem(i); enemy != nullptr && enemy->IsAlive()) {

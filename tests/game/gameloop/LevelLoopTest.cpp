@@ -1,6 +1,7 @@
 // The level loop of the real game scene, played in-process: levels started by a tap, stages won
 // by killing their enemies, completion saved, failure and restart, the location list wrapping.
 #include "GameLoopFixture.h"
+#include "ShippedLevels.h"
 
 #include "game/levels/config/ILocationConfig.h"
 #include "game/levels/progress/GameProgressController.h"
@@ -214,28 +215,32 @@ TEST_F(LevelLoopTest, ARestartWhoseLevelIsGoneOnceTheCurtainIsUpLoadsTheLevelAfr
 
 TEST_F(LevelLoopTest, TheLocationListStartsOverAfterItsLastLevel)
 {
-    StoreInt(_dataDir, Tools::EPlayerPrefsKey::player_level_current, "SIMPLE", 9);
+    const int last = Quillmont::Testing::ShippedLevelsCount() - 1;
+    const int locations = Quillmont::Testing::ShippedLocationsCount();
+    StoreInt(_dataDir, Tools::EPlayerPrefsKey::player_level_current, "SIMPLE", last);
     GameScript script;
     script.Always(KillEnemiesOnArrival());
+    std::string lastLocation;
     script.Then("last level of the last location", [](GameProbe& game) { return game.LevelReady(); },
-        [](GameProbe& game) {
-            EXPECT_EQ(game.LevelAssetPath(), "Levels/Kitchen/Level_05");
-            EXPECT_EQ(game.Levels()->GetCurrentLocationIndex(), 1);
+        [&](GameProbe& game) {
+            EXPECT_EQ(game.LevelAssetPath(), Quillmont::Testing::LastShippedLevelPath());
+            EXPECT_EQ(game.Levels()->GetCurrentLocationIndex(), locations - 1);
+            lastLocation = game.Levels()->GetCurrentLocationConfig()->GetName();
         });
-    WinLevel(script, 9);
-    script.Then("first level again", [](GameProbe& game) {
-        return game.LevelReady() && game.LevelIndex() == 10 && game.IsClosed<UILevelInfoScreen>();
-    }, [](GameProbe& game) {
+    WinLevel(script, last);
+    script.Then("first level again", [last](GameProbe& game) {
+        return game.LevelReady() && game.LevelIndex() == last + 1 && game.IsClosed<UILevelInfoScreen>();
+    }, [locations](GameProbe& game) {
         EXPECT_EQ(game.LevelAssetPath(), "Levels/Garden/Level_01");
-        EXPECT_EQ(game.Levels()->GetCurrentLocationIndex(), 2) << "the location index keeps counting";
+        EXPECT_EQ(game.Levels()->GetCurrentLocationIndex(), locations) << "the location index keeps counting";
         EXPECT_EQ(game.Levels()->GetCurrentLevelConfig()->GetIterationIndex(), 1) << "second pass over the list";
         EXPECT_EQ(game.Levels()->GetCurrentLocationConfig()->GetName(), "Garden");
     });
 
     const GameRunResult run = PlayGame(HeadlessOptions(_dataDir, LoopFrameBudget), script);
     EXPECT_TRUE(run.finished) << "stuck waiting for: " << run.waitingFor;
-    EXPECT_EQ(StoredInt(_dataDir, Tools::EPlayerPrefsKey::player_level_current, "SIMPLE"), 10);
-    EXPECT_EQ(StoredInt(_dataDir, Tools::EPlayerPrefsKey::game_location_completed, "Kitchen"), 1);
+    EXPECT_EQ(StoredInt(_dataDir, Tools::EPlayerPrefsKey::player_level_current, "SIMPLE"), last + 1);
+    EXPECT_EQ(StoredInt(_dataDir, Tools::EPlayerPrefsKey::game_location_completed, lastLocation), 1);
     EXPECT_EQ(StoredInt(_dataDir, Tools::EPlayerPrefsKey::game_location_completed, "Garden"), -1);
 }
 

@@ -43,6 +43,7 @@ public:
 protected:
     /// The emotion part of `SetEmotion`, without the badge's own staging.
     void ApplyEmotion(ECharacterEmotion emotion);
+    [[nodiscard]] const SpritesDictionary& GetSprites() const { return _sprites; }
 
 private:
     Engine::Ref<Engine::SpriteRenderer> _spriteRenderer;

@@ -26,7 +26,7 @@ public:
 
     /// The mean position of the alive enemies' movement nodes (world metres); zero when none
     /// is alive.
-    [[nodiscard]] Engine::Vec3 GetCenterOfMassCharacters() const;
+    [[nodiscard]] virtual Engine::Vec3 GetCenterOfMassCharacters() const;
     /// The node the enemies walk to, or nullptr.
     [[nodiscard]] Engine::SceneObject* GetCharacterTargetPoint() const { return _characterTargetPoint.Get(); }
 

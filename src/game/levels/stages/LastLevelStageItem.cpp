@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/asset/Archive.h"
+#include "engine/asset/ComponentValidation.h"
 #include "engine/scene/SceneObject.h"
 #include "game/characters/hostages/ILevelStageHostagesEscapeController.h"
 #include "game/levels/items/ILevelItem.h"
@@ -17,6 +18,20 @@ void LastLevelStageItem::Visit(Engine::Archive& archive)
     archive.Field("carAnimator", _carAnimator);
     archive.Field("carPickTrigger", _carPickTrigger);
     archive.Field("carCloseDoorsTrigger", _carCloseDoorsTrigger);
+}
+
+void LastLevelStageItem::Validate(Engine::ComponentValidation& validation) const
+{
+    LevelStageItem::Validate(validation);
+    if (!_hostagesExitController) {
+        return;
+    }
+    if (_moveStartPoints.empty()) {
+        validation.Error("/moveStartPoints", "the hostages' escape needs at least one start point");
+    }
+    if (_moveFinishPoints.empty()) {
+        validation.Error("/moveFinishPoints", "the hostages' escape needs at least one finish point");
+    }
 }
 
 void LastLevelStageItem::Initialize()

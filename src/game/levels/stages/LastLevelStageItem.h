@@ -29,6 +29,8 @@ public:
     Engine::Event<> onHostagesComplete;
 
     void Visit(Engine::Archive& archive) override;
+    /// A rescue needs somewhere for the figures to start and the car to walk to.
+    void Validate(Engine::ComponentValidation& validation) const override;
 
     /// Drops the subscribers of `onHostagesComplete`, initialises the stage, then listens to
     /// the escape controller (once).

@@ -88,6 +88,14 @@ void SkinnedMeshRenderer::ComputePalette(const Mesh& mesh, std::vector<Mat4>& pa
     }
 }
 
+void SkinnedMeshRenderer::ComputePalette(std::vector<Mat4>& palette) const
+{
+    palette.clear();
+    if (const Mesh* mesh = _mesh.Get()) {
+        ComputePalette(*mesh, palette);
+    }
+}
+
 void SkinnedMeshRenderer::BakeMesh(Mesh& out) const
 {
     const Mesh* mesh = _mesh.Get();

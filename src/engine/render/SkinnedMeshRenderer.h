@@ -64,6 +64,10 @@ public:
     /// the other streams and sub-meshes copied, no bone data. `out` is overwritten.
     void BakeMesh(Mesh& out) const;
 
+    /// Per mesh bone: mesh space to world space through that bone at its current pose (this
+    /// object's own transform for a missing bone). Empty without a mesh.
+    void ComputePalette(std::vector<Mat4>& palette) const;
+
     [[nodiscard]] Bounds WorldBounds() const override;
     void Collect(RenderCollector& collector) override;
     /// With no bones given, binds the mesh's bones by name under this object.

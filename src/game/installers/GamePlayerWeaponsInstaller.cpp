@@ -3,6 +3,9 @@
 #include "engine/asset/Archive.h"
 #include "engine/di/Container.h"
 #include "game/skins/PlayerWeaponsSkinsDataController.h"
+#include "game/skins/WeaponSkinUnlockConfigs.h"
+#include "game/skins/WeaponSkinUnlockController.h"
+#include "game/skins/WeaponSkinUnlockDataController.h"
 #include "game/skins/WeaponsSkinsController.h"
 #include "game/weapons/bullets/BulletsController.h"
 
@@ -30,12 +33,15 @@ void GamePlayerWeaponsInstaller::BindConfigs(Engine::Di::Container& container)
 void GamePlayerWeaponsInstaller::BindData(Engine::Di::Container& container)
 {
     container.BindInterfaces<PlayerWeaponsSkinsDataController>().FromNew();
+    container.BindInterfaces<WeaponSkinUnlockConfigs>().FromNew();
+    container.BindInterfaces<WeaponSkinUnlockDataController>().FromNew();
 }
 
 void GamePlayerWeaponsInstaller::BindControllers(Engine::Di::Container& container)
 {
     container.BindAll<BulletsController>().FromNewComponentOnNewObject();
     container.BindInterfaces<WeaponsSkinsController>().FromNewComponentOnNewObject();
+    container.BindInterfaces<WeaponSkinUnlockController>().FromNew();
 }
 
 } // namespace Quillmont::PulpBlitz::Game

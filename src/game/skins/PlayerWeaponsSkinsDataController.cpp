@@ -1,6 +1,10 @@
 #include "game/skins/PlayerWeaponsSkinsDataController.h"
 
+#include "core/log/LogManager.h"
 #include "core/prefs/PlayerPrefsController.h"
+#include "engine/di/Container.h"
+#include "game/skins/IWeaponsSkinsConfigs.h"
+#include "game/skins/WeaponSkinsConfigs.h"
 
 #include <string>
 
@@ -16,12 +20,34 @@ std::string PlayerWeaponsSkinsPostfix(EWeaponId weaponId)
 
 } // namespace
 
+void PlayerWeaponsSkinsDataController::Inject(Engine::Di::Resolver& resolver)
+{
+    Initialize(resolver.TryGet<IWeaponsSkinsConfigs>());
+}
+
+void PlayerWeaponsSkinsDataController::Initialize(const IWeaponsSkinsConfigs* weaponsSkinsConfigs)
+{
+    _weaponsSkinsConfigs = weaponsSkinsConfigs;
+}
+
 EWeaponSkinId PlayerWeaponsSkinsDataController::GetSelectedSkin(EWeaponId weaponId) const
 {
     // A weapon's default skin carries the weapon's own number.
     const auto fallback = static_cast<std::int32_t>(weaponId);
-    return static_cast<EWeaponSkinId>(PlayerWeaponsSkinsPrefs::GetInt(Tools::EPlayerPrefsKey::player_weapons_selected_id,
-        PlayerWeaponsSkinsPostfix(weaponId), fallback));
+    const std::int32_t stored = PlayerWeaponsSkinsPrefs::GetInt(Tools::EPlayerPrefsKey::player_weapons_selected_id,
+        PlayerWeaponsSkinsPostfix(weaponId), fallback);
+    const auto skinId = static_cast<EWeaponSkinId>(stored);
+    if (_weaponsSkinsConfigs == nullptr || stored == fallback) {
+        return skinId;
+    }
+    const WeaponSkinsConfigs* catalogue = _weaponsSkinsConfigs->GetItemConfig(weaponId);
+    if (catalogue != nullptr && catalogue->GetItemConfig(skinId) != nullptr) {
+        return skinId;
+    }
+    Tools::LogManager::Loggger().Warning(
+        "PlayerWeaponsSkinsDataController -> GetSelectedSkin -> saved skin {0} is no skin of {1}; the default skin is used",
+        stored, PlayerWeaponsSkinsPostfix(weaponId));
+    return static_cast<EWeaponSkinId>(fallback);
 }
 
 void PlayerWeaponsSkinsDataController::SetSelectedSkin(EWeaponId weaponId, EWeaponSkinId skinId)

@@ -23,6 +23,27 @@ const WeaponSkinConfig* WeaponSkinsConfigs::GetItemConfig(int index) const
     return &_configsDictionary[static_cast<std::size_t>(index)].second;
 }
 
+std::vector<const WeaponSkinConfig*> WeaponSkinsConfigs::GetItemsConfigs(EWeaponSkinType skinType) const
+{
+    std::vector<const WeaponSkinConfig*> configs;
+    for (const auto& [id, config] : _configsDictionary) {
+        if (config.SkinType() == skinType) {
+            configs.push_back(&config);
+        }
+    }
+    return configs;
+}
+
+std::vector<EWeaponSkinId> WeaponSkinsConfigs::GetKeys() const
+{
+    std::vector<EWeaponSkinId> keys;
+    keys.reserve(_configsDictionary.size());
+    for (const auto& entry : _configsDictionary) {
+        keys.push_back(entry.first);
+    }
+    return keys;
+}
+
 void WeaponSkinsConfigs::ValidateEntries(Engine::AssetValidation& validation, const std::string& pointer) const
 {
     for (const auto& [skinId, config] : _configsDictionary) {

@@ -20,12 +20,16 @@ public:
     [[nodiscard]] const WeaponSkinConfig* GetItemConfig(EWeaponSkinId id) const;
     /// The entry at `index` in catalogue order, or nullptr outside 0 … ItemsCount - 1.
     [[nodiscard]] const WeaponSkinConfig* GetItemConfig(int index) const;
+    /// Every entry of `skinType`, in catalogue order (empty when none).
+    [[nodiscard]] std::vector<const WeaponSkinConfig*> GetItemsConfigs(EWeaponSkinType skinType) const;
     /// Appends or replaces the entry of `config.SkinId()` (catalogues built in code, tests).
     void SetItemConfig(WeaponSkinConfig config);
 
     /// Reading fills each entry's missing `skinId` from its key and `weaponId` from `weaponId`.
     void Visit(Engine::Archive& archive);
     void AdoptIds(EWeaponId weaponId);
+    /// The keys of the entries, in catalogue order.
+    [[nodiscard]] std::vector<EWeaponSkinId> GetKeys() const;
     /// Each entry's `assetPath` must name an object template (the skin's gun item); `pointer`
     /// is where this catalogue's entries are written.
     void ValidateEntries(Engine::AssetValidation& validation, const std::string& pointer) const;

@@ -3,7 +3,9 @@
 #include "engine/asset/Archive.h"
 #include "engine/asset/AssetValidation.h"
 
+#include <map>
 #include <string>
+#include <vector>
 
 namespace Quillmont::PulpBlitz::Game {
 
@@ -35,14 +37,33 @@ void WeaponsSkinsConfigs::Visit(Engine::Archive& archive)
     if (!archive.IsReading()) {
         return;
     }
+    // Gun item pools are keyed by skin id alone, so an id must name one entry of one catalogue.
+    std::map<EWeaponSkinId, EWeaponId> owners;
     for (auto& [weaponId, catalogue] : _configsDictionary) {
         catalogue.AdoptIds(weaponId);
+        const std::vector<EWeaponSkinId> keys = catalogue.GetKeys();
         for (int i = 0; i < catalogue.ItemsCount(); ++i) {
             const WeaponSkinConfig* skin = catalogue.GetItemConfig(i);
+            const EWeaponSkinId key = keys[static_cast<std::size_t>(i)];
+            std::string at = archive.Pointer() + "/configsDictionary";
+            Engine::AppendPointerToken(at, Engine::EnumNameOrNumber(weaponId));
+            at += "/configsDictionary";
+            Engine::AppendPointerToken(at, Engine::EnumNameOrNumber(key));
             if (skin->WeaponId() != weaponId) {
-                archive.ErrorAt("configsDictionary", "skin " + Engine::EnumNameOrNumber(skin->SkinId()) + " names weapon "
-                        + Engine::EnumNameOrNumber(skin->WeaponId()) + " inside the catalogue of "
-                        + Engine::EnumNameOrNumber(weaponId));
+                archive.AddError({archive.File(), at + "/weaponId",
+                    "skin " + Engine::EnumNameOrNumber(skin->SkinId()) + " names weapon " + Engine::EnumNameOrNumber(skin->WeaponId())
+                        + " inside the catalogue of " + Engine::EnumNameOrNumber(weaponId)});
+            }
+            if (skin->SkinId() != key) {
+                archive.AddError({archive.File(), at + "/skinId",
+                    "skin id " + Engine::EnumNameOrNumber(skin->SkinId()) + " does not match its key "
+                        + Engine::EnumNameOrNumber(key) + ": two entries would share one id"});
+            }
+            const auto [owner, added] = owners.emplace(key, weaponId);
+            if (!added) {
+                archive.AddError({archive.File(), at,
+                    "skin " + Engine::EnumNameOrNumber(key) + " is listed by the catalogues of both "
+                        + Engine::EnumNameOrNumber(owner->second) + " and " + Engine::EnumNameOrNumber(weaponId)});
             }
         }
     }

@@ -53,6 +53,39 @@ TEST_F(SkinsTest, AWeaponSetWithoutASkinTakesTheChosenOne)
     EXPECT_EQ(Gun().SkinId(), EWeaponSkinId::KNIFE_DEFAULT);
 }
 
+TEST_F(SkinsTest, ChoosingAKnifeSkinThrowsThatSkinsKnifeFromTheNextShotOn)
+{
+    WeaponSkinsConfigs knives;
+    for (const auto& [skinId, path] : {std::pair{EWeaponSkinId::KNIFE_DEFAULT, "Weapons/Knife/KnifeDefault"},
+             std::pair{EWeaponSkinId::KNIFE_SWORD, "Weapons/Knife/KnifeSword"}}) {
+        WeaponSkinConfig skin;
+        skin.SetSkinId(skinId);
+        skin.SetAssetPath(path);
+        knives.SetItemConfig(skin);
+    }
+    skinsConfigs.SetItemConfig(EWeaponId::KNIFE, knives);
+    AddBullet(EBulletId::KNIFE_SWORD, "Bullets/KnifeSword");
+    Target("Target", Engine::Vec3(0.0f, 1.5f, 20.0f), Engine::Vec3(2.0f));
+    MakeShooter();
+    std::vector<std::string> thrown;
+    shooter->onWeaponSet.Add([&](IGunWeaponItem& item) {
+        item.onShotBullet.Add([&](IBulletItem& bullet, IShotInfo&) {
+            thrown.push_back(dynamic_cast<BaseBulletItem&>(bullet).Owner().Name());
+        });
+    });
+    const auto throwOnce = [&] {
+        const std::size_t before = thrown.size();
+        shooter->CheckClick(RayTo(Engine::Vec3(0.0f, 1.5f, -5.0f), Engine::Vec3(0.0f, 1.5f, 20.0f)));
+        ASSERT_TRUE(RunUntil([&] { return thrown.size() > before && Gun().IsReadyToFire(); }, 2.0f));
+    };
+    shooter->SetWeaponItem(Gun());
+    throwOnce();
+    skinsData.SetSelectedSkin(EWeaponId::KNIFE, EWeaponSkinId::KNIFE_SWORD);
+    EXPECT_EQ(Gun().SkinId(), EWeaponSkinId::KNIFE_SWORD) << "the held knife changes at once";
+    throwOnce();
+    EXPECT_EQ(thrown, (std::vector<std::string>{"KnifeDefault", "KnifeSword"}));
+}
+
 TEST_F(SkinsTest, SettingTheSameItemAgainLeavesOneShotListener)
 {
     MakeShooter();

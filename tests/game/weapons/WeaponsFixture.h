@@ -255,7 +255,7 @@ protected:
     WeaponsSkinsController* skins = nullptr;
     RecordingGunWeaponController* shooter = nullptr;
 
-private:
+protected:
     void AddBullet(EBulletId id, const std::string& path)
     {
         BulletConfig config;
@@ -280,6 +280,7 @@ private:
         skinsConfigs.SetItemConfig(weaponId, catalogue);
     }
 
+private:
     std::map<EBulletId, BulletConfig> _bulletConfigs;
 };
 

@@ -29,6 +29,8 @@
 #include "ui/screens/framework/EScreenState.h"
 #include "ui/screens/level/LevelScreenButtons.h"
 #include "ui/screens/level/UILevelCompleteScreen.h"
+#include "ui/skins/SkinScreenButtons.h"
+#include "ui/skins/UIWeaponSkinUnlockScreen.h"
 #include "ui/screens/level/UILevelFailedScreen.h"
 
 #include <glm/geometric.hpp>
@@ -150,6 +152,7 @@ void AutoplayBot::FindGamePieces(Engine::World& world, std::int64_t frame)
     RefindIfGone(world, _player);
     RefindIfGone(world, _completeScreen);
     RefindIfGone(world, _failedScreen);
+    RefindIfGone(world, _skinUnlockScreen);
 }
 
 bool AutoplayBot::HandleScreens(double now)
@@ -162,6 +165,13 @@ bool AutoplayBot::HandleScreens(double now)
         return true;
     }
     _continuePressedAt.reset();
+    // A skin unlocked by the level is shown over the complete screen; the bot does not open it.
+    if (PulpBlitz::Game::UIWeaponSkinUnlockScreen* unlock = _skinUnlockScreen.Get();
+        unlock != nullptr && unlock->ScreenState() == EScreenState::OPEN) {
+        _aim.reset();
+        Press(unlock->Owner(), PulpBlitz::Game::SkinScreenButtons::UnlockSkip, now);
+        return true;
+    }
     if (PulpBlitz::Game::UILevelCompleteScreen* complete = _completeScreen.Get();
         complete != nullptr && complete->ScreenState() == EScreenState::OPEN) {
         _aim.reset();

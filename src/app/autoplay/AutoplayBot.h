@@ -30,6 +30,7 @@ class LevelsController;
 class PlayerCharacterController;
 class UILevelCompleteScreen;
 class UILevelFailedScreen;
+class UIWeaponSkinUnlockScreen;
 } // namespace Quillmont::PulpBlitz::Game
 
 namespace Quillmont::Project::Game {
@@ -47,7 +48,8 @@ namespace Quillmont::Project::Game {
 ///   throw could have landed (`ThrowLandingSeconds` of game time);
 /// - the level-failed screen: takes the continuation when offered, declines it when it turns
 ///   out not to be available, and otherwise restarts;
-/// - the level-complete screen: presses continue.
+/// - the level-complete screen: presses continue;
+/// - a skin unlock screen over it: skips, leaving the skin unopened and the choice as it was.
 ///
 /// Buttons are pressed at their on-screen rectangles, only once their screen is fully open
 /// and the button can be pressed, after a reaction delay of real time (the failed screen is
@@ -129,6 +131,7 @@ private:
     Engine::Ref<PulpBlitz::Game::PlayerCharacterController> _player;
     Engine::Ref<PulpBlitz::Game::UILevelCompleteScreen> _completeScreen;
     Engine::Ref<PulpBlitz::Game::UILevelFailedScreen> _failedScreen;
+    Engine::Ref<PulpBlitz::Game::UIWeaponSkinUnlockScreen> _skinUnlockScreen;
     std::int64_t _lastSearchFrame = -SearchIntervalFrames;
     std::optional<PendingPress> _press;
     std::optional<double> _startTapDue;

@@ -9,6 +9,8 @@
 #include "ui/screens/level/UILevelCompleteScreen.h"
 #include "ui/screens/level/UILevelFailedScreen.h"
 #include "ui/screens/level/UILevelInfoScreen.h"
+#include "ui/skins/UIWeaponSkinUnlockScreen.h"
+#include "ui/skins/UIWeaponSkinsStoreScreen.h"
 
 namespace Quillmont::PulpBlitz::Game {
 
@@ -17,6 +19,7 @@ void GameUISceneInstaller::InstallBindings(Engine::Di::Container& container)
     BindApp(container);
     BindControls(container);
     BindScreens(container);
+    BindSkins(container);
 }
 
 void GameUISceneInstaller::Visit(Engine::Archive& archive)
@@ -28,6 +31,8 @@ void GameUISceneInstaller::Visit(Engine::Archive& archive)
     archive.Field("levelInfoScreen", _levelInfoScreen);
     archive.Field("levelCompleteScreen", _levelCompleteScreen);
     archive.Field("levelFailedScreen", _levelFailedScreen);
+    archive.Field("weaponSkinsStoreScreen", _weaponSkinsStoreScreen);
+    archive.Field("weaponSkinUnlockScreen", _weaponSkinUnlockScreen);
 }
 
 void GameUISceneInstaller::BindApp(Engine::Di::Container& container)
@@ -47,6 +52,16 @@ void GameUISceneInstaller::BindScreens(Engine::Di::Container& container)
     container.BindAll<UILevelInfoScreen>().FromInstance(_levelInfoScreen.Get());
     container.BindAll<UILevelCompleteScreen>().FromInstance(_levelCompleteScreen.Get());
     container.BindAll<UILevelFailedScreen>().FromInstance(_levelFailedScreen.Get());
+}
+
+void GameUISceneInstaller::BindSkins(Engine::Di::Container& container)
+{
+    if (_weaponSkinsStoreScreen) {
+        container.BindAll<UIWeaponSkinsStoreScreen>().FromInstance(_weaponSkinsStoreScreen.Get());
+    }
+    if (_weaponSkinUnlockScreen) {
+        container.BindAll<UIWeaponSkinUnlockScreen>().FromInstance(_weaponSkinUnlockScreen.Get());
+    }
 }
 
 } // namespace Quillmont::PulpBlitz::Game

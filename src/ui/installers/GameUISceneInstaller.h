@@ -12,11 +12,14 @@ class UILevelFailedScreen;
 class UILevelInfoScreen;
 class UIMessagePopupScreen;
 class UIMessageScreen;
+class UIWeaponSkinUnlockScreen;
+class UIWeaponSkinsStoreScreen;
 
 /// The game scene's user interface placed in the scene: the message screens, the two game
 /// controls and the three level screens, each bound by its own type. Content fields:
 /// messageScreen, messagePopupScreen, gameSwipeControls, gameClickControls, levelInfoScreen,
-/// levelCompleteScreen, levelFailedScreen; a missing one is a composition error.
+/// levelCompleteScreen, levelFailedScreen; a missing one is a composition error. The skin
+/// screens are bound when the scene has them: weaponSkinsStoreScreen, weaponSkinUnlockScreen.
 class GameUISceneInstaller : public Engine::Di::MonoInstaller {
 public:
     void InstallBindings(Engine::Di::Container& container) override;
@@ -26,6 +29,7 @@ private:
     void BindApp(Engine::Di::Container& container);
     void BindControls(Engine::Di::Container& container);
     void BindScreens(Engine::Di::Container& container);
+    void BindSkins(Engine::Di::Container& container);
 
     Engine::Ref<UIMessageScreen> _messageScreen;
     Engine::Ref<UIMessagePopupScreen> _messagePopupScreen;
@@ -34,6 +38,8 @@ private:
     Engine::Ref<UILevelInfoScreen> _levelInfoScreen;
     Engine::Ref<UILevelCompleteScreen> _levelCompleteScreen;
     Engine::Ref<UILevelFailedScreen> _levelFailedScreen;
+    Engine::Ref<UIWeaponSkinsStoreScreen> _weaponSkinsStoreScreen;
+    Engine::Ref<UIWeaponSkinUnlockScreen> _weaponSkinUnlockScreen;
 };
 
 } // namespace Quillmont::PulpBlitz::Game

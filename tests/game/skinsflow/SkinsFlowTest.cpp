@@ -1,0 +1,207 @@
+// The skins in the real game scene, played headless in-process: the store before a level, its
+// tabs and cards, the chosen knife in the player's hand, the progress after each level and the
+// unlock screen, and saved choices that no longer fit.
+#include "../gameloop/GameLoopFixture.h"
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTree.h"
+#include "game/skins/EWeaponSkinId.h"
+#include "game/skins/IWeaponSkinConfig.h"
+#include "game/weapons/guns/IGunWeaponItem.h"
+#include "game/weapons/guns/PlayerGunWeaponController.h"
+#include "ui/skins/SkinScreenButtons.h"
+#include "ui/skins/UIWeaponSkinStoreItem.h"
+#include "ui/skins/UIWeaponSkinUnlockScreen.h"
+#include "ui/skins/UIWeaponSkinsStoreButtonPanel.h"
+#include "ui/skins/UIWeaponSkinsStoreScreen.h"
+#include "ui/skins/UIWeaponSkinsStoreTab.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+namespace Quillmont::PulpBlitz::Game::Testing {
+namespace {
+
+constexpr std::int64_t FlowFrameBudget = 60 * 240;
+using Key = Tools::EPlayerPrefsKey;
+namespace Skins = SkinScreenButtons;
+
+/// The skin of the gun in the player's hand, or `NONE`.
+EWeaponSkinId HeldSkin(const GameProbe& game)
+{
+    PlayerCharacterController* player = game.Player();
+    PlayerGunWeaponController* gun = player != nullptr ? player->GetPlayerGunWeaponController() : nullptr;
+    IGunWeaponItem* item = gun != nullptr ? gun->GetCurrentWeaponItem() : nullptr;
+    return item != nullptr ? item->SkinId() : EWeaponSkinId::NONE;
+}
+
+/// The level at `levelIndex` on screen behind a closed curtain, not yet started.
+bool WaitsForFirstTap(const GameProbe& game, int levelIndex)
+{
+    return game.LevelReady() && game.LevelIndex() == levelIndex && game.IsClosed<UILevelInfoScreen>() && game.Player() != nullptr
+        && !game.Player()->IsActive();
+}
+
+/// Starts the level at `levelIndex`, kills its enemies stage by stage and waits for the
+/// complete screen; `onComplete` runs there.
+void PlayLevel(GameScript& script, int levelIndex, GameScript::Action onComplete)
+{
+    const std::string name = "level " + std::to_string(levelIndex);
+    script.Then(name + " ready", [levelIndex](GameProbe& game) { return WaitsForFirstTap(game, levelIndex); },
+        [](GameProbe& game) { game.Tap(); });
+    script.Then(name + " complete screen", [](GameProbe& game) {
+        if (game.StageActive() && game.AliveEnemies() > 0) {
+            game.KillStageEnemies();
+        }
+        return game.IsOpen<UILevelCompleteScreen>();
+    }, std::move(onComplete));
+}
+
+class SkinsFlowTest : public ::testing::Test {
+protected:
+    Engine::Testing::TempFolder _folder{"pb-skins-flow"};
+    std::filesystem::path _dataDir = _folder / "data";
+
+    void Unlock(std::string_view skin, bool opened)
+    {
+        StoreInt(_dataDir, Key::player_weapons_unlocked, std::string("KNIFE_") + std::string(skin), 1);
+        if (opened) {
+            StoreInt(_dataDir, Key::player_weapons_opened, std::string("KNIFE_") + std::string(skin), 1);
+        }
+    }
+};
+
+TEST_F(SkinsFlowTest, TheStoreBeforeALevelListsEveryKnifeByTabAndChoosingOneArmsThePlayerAtOnce)
+{
+    std::filesystem::create_directories(_dataDir);
+    Unlock("KNIFE_SWORD", true);     // epic, opened: usable
+    Unlock("KNIFE_JACK", false);     // simple, unlocked but still to be opened
+    GameScript script;
+    script.Then("store button before the level", [](GameProbe& game) {
+        auto* panel = game.Find<UIWeaponSkinsStoreButtonPanel>();
+        return WaitsForFirstTap(game, 0) && panel != nullptr && panel->ScreenState() == EScreenState::OPEN;
+    }, [](GameProbe& game) {
+        EXPECT_TRUE(game.Find<UIWeaponSkinsStoreButtonPanel>()->IsNotificationShown()) << "a skin waits to be opened";
+        EXPECT_EQ(HeldSkin(game), EWeaponSkinId::KNIFE_DEFAULT);
+        EXPECT_TRUE(game.TapButton("WeaponSkinsStoreButtonPanel", Skins::StoreOpen));
+    });
+    script.Then("store open", [](GameProbe& game) { return game.IsOpen<UIWeaponSkinsStoreScreen>(); }, [](GameProbe& game) {
+        auto* store = game.Find<UIWeaponSkinsStoreScreen>();
+        std::set<EWeaponSkinId> listed;
+        std::map<EWeaponSkinType, int> perTab;
+        for (const Engine::Ref<UIWeaponSkinsStoreTab>& tab : store->GetTabs()) {
+            EXPECT_EQ(tab->IsActive(), tab->SkinType() == EWeaponSkinType::SIMPLE) << "opens on the chosen skin's tab";
+            for (UIWeaponSkinStoreItem* card : tab->GetItems()) {
+                ASSERT_NE(card->SkinConfig(), nullptr);
+                EXPECT_EQ(card->SkinConfig()->SkinType(), tab->SkinType());
+                EXPECT_TRUE(listed.insert(card->SkinConfig()->SkinId()).second) << "listed once";
+                ++perTab[tab->SkinType()];
+                // The state each card shows: the chosen one marked, the rest by their flags.
+                const EWeaponSkinId id = card->SkinConfig()->SkinId();
+                EXPECT_EQ(card->IsCurrent(), id == EWeaponSkinId::KNIFE_DEFAULT);
+                const bool usable = id == EWeaponSkinId::KNIFE_DEFAULT || id == EWeaponSkinId::KNIFE_SWORD;
+                EXPECT_EQ(card->Owner().Find("Available")->ActiveSelf(), usable) << Engine::EnumNameOrNumber(id);
+                EXPECT_EQ(card->Owner().Find("Open")->ActiveSelf(), id == EWeaponSkinId::KNIFE_JACK) << Engine::EnumNameOrNumber(id);
+                EXPECT_EQ(card->Owner().Find("Unlock")->ActiveSelf(), !usable && id != EWeaponSkinId::KNIFE_JACK);
+            }
+        }
+        EXPECT_EQ(listed.size(), 15u) << "every knife skin once";
+        EXPECT_EQ(perTab.size(), 3u);
+        EXPECT_TRUE(game.TapButton("WeaponSkinsStoreScreen", Skins::StoreTabEpic));
+    });
+    script.Then("epic tab", [](GameProbe& game) {
+        auto* store = game.Find<UIWeaponSkinsStoreScreen>();
+        return game.InputIdle() && store->GetTabs()[2]->IsActive();
+    });
+    script.Then("tap the sword", [](GameProbe&) { return true; }, [](GameProbe& game) {
+        // Headless nothing is drawn, so the new tab's cards are laid out only by the next
+        // press; lay them out now to find where the sword's card will be.
+        Engine::UiTree::ApplyLayout();
+        auto* store = game.Find<UIWeaponSkinsStoreScreen>();
+        EXPECT_FALSE(store->GetTabs()[0]->IsActive());
+        for (UIWeaponSkinStoreItem* card : store->GetTabs()[2]->GetItems()) {
+            if (card->SkinConfig()->SkinId() == EWeaponSkinId::KNIFE_SWORD) {
+                game.Tap(Engine::Testing::ViewportPointOn(card->Owner(), Engine::Input::Current()));
+            }
+        }
+    });
+    script.Then("sword chosen", [](GameProbe& game) { return HeldSkin(game) == EWeaponSkinId::KNIFE_SWORD; }, [](GameProbe& game) {
+        auto* store = game.Find<UIWeaponSkinsStoreScreen>();
+        EXPECT_TRUE(store->IsVisible()) << "the gun changed while the store is still open";
+        EXPECT_EQ(store->GetCurrentItemIconImage()->GetSprite().name, "sword_big");
+        EXPECT_TRUE(game.TapButton("WeaponSkinsStoreScreen", Skins::StoreTabSimple));
+    });
+    script.Then("simple tab again", [](GameProbe& game) {
+        return game.InputIdle() && game.Find<UIWeaponSkinsStoreScreen>()->GetTabs()[0]->IsActive();
+    }, [](GameProbe& game) {
+        for (UIWeaponSkinStoreItem* card : game.Find<UIWeaponSkinsStoreScreen>()->GetTabs()[0]->GetItems()) {
+            EXPECT_FALSE(card->IsCurrent() || card->IsSelected()) << "the mark stays on the sword's own tab";
+        }
+        EXPECT_TRUE(game.TapButton("WeaponSkinsStoreScreen", Skins::StoreClose));
+    });
+    script.Then("store closed", [](GameProbe& game) { return game.IsClosed<UIWeaponSkinsStoreScreen>(); }, [](GameProbe& game) {
+        game.Tap();
+    });
+    script.Then("store button gone once the level runs", [](GameProbe& game) {
+        return game.Level() != nullptr && game.Level()->IsActive()
+            && game.Find<UIWeaponSkinsStoreButtonPanel>()->ScreenState() == EScreenState::CLOSE;
+    });
+
+    const GameRunResult result = PlayGame(HeadlessOptions(_dataDir, FlowFrameBudget), script);
+    EXPECT_TRUE(result.finished) << "waiting for: " << result.waitingFor;
+    EXPECT_EQ(StoredInt(_dataDir, Key::player_weapons_selected_id, "KNIFE"), 110);
+}
+
+TEST_F(SkinsFlowTest, LevelsFillTheProgressOfTheNextKnifeAcrossRunsUntilItsUnlockScreenShows)
+{
+    // The first level-count knife of the shipped catalogue, the fork, needs two levels.
+    GameScript first;
+    PlayLevel(first, 0, {});
+    first.Then("one step saved", [this](GameProbe&) {
+        return StoredInt(_dataDir, Key::player_weapons_unlock_value, "KNIFE_KNIFE_FORK") == 1;
+    });
+    GameRunResult result = PlayGame(HeadlessOptions(_dataDir, FlowFrameBudget), first);
+    ASSERT_TRUE(result.finished) << "waiting for: " << result.waitingFor;
+
+    GameScript second;
+    PlayLevel(second, 1, {});
+    second.Then("unlock screen over the complete screen", [](GameProbe& game) { return game.IsOpen<UIWeaponSkinUnlockScreen>(); },
+        [](GameProbe& game) {
+            auto* unlock = game.Find<UIWeaponSkinUnlockScreen>();
+            ASSERT_NE(unlock->GetCurrentSkinConfig(), nullptr);
+            EXPECT_EQ(unlock->GetCurrentSkinConfig()->SkinId(), EWeaponSkinId::KNIFE_FORK);
+            EXPECT_FALSE(game.FindObject("WeaponSkinUnlockScreen", "Screen/Panel/Open")->ActiveSelf())
+                << "the fork needs no opening";
+            EXPECT_FALSE(game.FindObject("WeaponSkinUnlockScreen", "Screen/Panel/Unlock")->ActiveSelf());
+            EXPECT_FALSE(game.FindObject("LevelCompleteScreen", LevelScreenButtons::CompleteContinue)->ActiveInHierarchy())
+                << "the level complete buttons wait for the unlock screen";
+            EXPECT_TRUE(game.TapButton("WeaponSkinUnlockScreen", Skins::UnlockSkip));
+        });
+    second.Then("complete buttons after the skip", [](GameProbe& game) {
+        return game.IsClosed<UIWeaponSkinUnlockScreen>()
+            && game.FindObject("LevelCompleteScreen", LevelScreenButtons::CompleteContinue)->ActiveInHierarchy();
+    });
+    result = PlayGame(HeadlessOptions(_dataDir, FlowFrameBudget), second);
+    EXPECT_TRUE(result.finished) << "waiting for: " << result.waitingFor;
+    EXPECT_EQ(StoredInt(_dataDir, Key::player_weapons_unlock_value, "KNIFE_KNIFE_FORK"), 2);
+    EXPECT_EQ(StoredInt(_dataDir, Key::player_weapons_unlocked, "KNIFE_KNIFE_FORK"), 1);
+    EXPECT_EQ(StoredInt(_dataDir, Key::player_weapons_selected_id, "KNIFE"), -1) << "skipping chooses nothing";
+}
+
+TEST_F(SkinsFlowTest, ASavedKnifeThatIsNoKnifeSkinIsReplacedByTheDefaultWithALogLine)
+{
+    std::filesystem::create_directories(_dataDir);
+    StoreInt(_dataDir, Key::player_weapons_selected_id, "KNIFE", 4242);
+    GameScript script;
+    script.Then("level ready", [](GameProbe& game) { return WaitsForFirstTap(game, 0); },
+        [](GameProbe& game) { EXPECT_EQ(HeldSkin(game), EWeaponSkinId::KNIFE_DEFAULT) << "armed, not empty-handed"; });
+    const GameRunResult result = PlayGame(HeadlessOptions(_dataDir, FlowFrameBudget), script);
+    EXPECT_TRUE(result.finished) << "waiting for: " << result.waitingFor;
+    EXPECT_GE(result.CountLog("PlayerWeaponsSkinsDataController -> GetSelectedSkin -> saved skin 4242 is no skin of KNIFE"), 1);
+}
+
+} // namespace
+} // namespace Quillmont::PulpBlitz::Game::Testing

@@ -46,7 +46,7 @@ TEST(GameScreensRender, LevelScreenLevelUnderTheLocationsFogAndTheResultScreensA
             << "the scene's own grey fog was replaced";
         game.Tap();
     });
-    script.Then("complete screen", [](GameProbe& game) { return game.IsOpen<UILevelCompleteScreen>(); }, [](GameProbe& game) {
+    script.Then("complete screen", [](GameProbe& game) { return game.LevelCompleteContinueShown(); }, [](GameProbe& game) {
         ExpectTitleText(CaptureGameFrame(), RectOf(game, "LevelCompleteScreen", "Screen/Panel/Card/Title"), "complete screen");
         EXPECT_TRUE(game.TapButton("LevelCompleteScreen", PulpBlitz::Game::LevelScreenButtons::CompleteContinue));
     });

@@ -53,11 +53,12 @@ TEST(GameLoopScenario, ProgressWonInOneRunIsWhereTheNextTwoProcessesStart)
                 game.KillStageEnemies();
             }
         });
+        script.Always([](GameProbe& game) { game.SkipSkinUnlockScreen(); });
         for (int level = 0; level < 2; ++level) {
             script.Then("level ready", [level](GameProbe& game) {
                 return game.LevelReady() && game.LevelIndex() == level && game.IsClosed<UILevelInfoScreen>();
             }, [](GameProbe& game) { game.Tap(); });
-            script.Then("complete", [](GameProbe& game) { return game.IsOpen<UILevelCompleteScreen>(); },
+            script.Then("complete", [](GameProbe& game) { return game.LevelCompleteContinueShown(); },
                 [](GameProbe& game) { game.TapButton("LevelCompleteScreen", PulpBlitz::Game::LevelScreenButtons::CompleteContinue); });
         }
         script.Then("third level selected", [](GameProbe& game) { return game.LevelIndex() == 2; });

@@ -108,7 +108,7 @@
 #include "ui/screens/level/UILevelInfoScreen.h"
 #include "ui/screens/level/UILevelProgressPanel.h"
 #include "ui/screens/level/UILevelStageBossBarPanel.h"
-#include "ui/skins/SkinsUIComponents.h"
+#include "ui/installers/GameUIComponents.h"
 
 namespace Quillmont::Project::Game {
 
@@ -117,7 +117,7 @@ void RegisterComponents(Engine::ComponentRegistry& registry)
     registry.Install({&Engine::RegisterPhysicsComponents, &Engine::RegisterRenderComponents,
         &Engine::RegisterAnimationComponents, &Engine::RegisterPuppetComponents, &PulpBlitz::Game::RegisterWeaponsComponents,
         &PulpBlitz::Game::RegisterSlowMoComponents, &PulpBlitz::Game::RegisterReactionsComponents,
-        &PulpBlitz::Game::RegisterCharactersComponents, &PulpBlitz::Game::RegisterSkinsUIComponents});
+        &PulpBlitz::Game::RegisterCharactersComponents, &PulpBlitz::Game::RegisterGameUIComponents});
     registry.Register<Engine::RectTransform>();
     registry.Register<Engine::Canvas>();
     registry.Register<Engine::CanvasScaler>();

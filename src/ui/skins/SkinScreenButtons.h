@@ -15,7 +15,7 @@ inline constexpr std::string_view UnlockBoost = "Screen/Panel/Unlock/Boost";
 /// Skin unlock screen: open an unlocked skin.
 inline constexpr std::string_view UnlockOpen = "Screen/Panel/Open/OpenButton";
 /// Store button panel: open the store.
-inline constexpr std::string_view StoreOpen = "Button";
+inline constexpr std::string_view StoreOpen = "Safe/Button";
 /// Store screen: close it.
 inline constexpr std::string_view StoreClose = "Screen/Panel/Close";
 /// Store screen: the tab buttons.

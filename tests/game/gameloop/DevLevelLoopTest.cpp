@@ -37,7 +37,7 @@ TEST(DevLevelLoop, TheCommandLineLevelIsPlayedFromFreshCopiesWhileTheSceneLevelS
         first = game.Level();
         game.Tap();
     });
-    script.Then("complete screen", [](GameProbe& game) { return game.IsOpen<UILevelCompleteScreen>(); },
+    script.Then("complete screen", [](GameProbe& game) { return game.LevelCompleteContinueShown(); },
         [](GameProbe& game) { EXPECT_TRUE(game.TapButton("LevelCompleteScreen", LevelScreenButtons::CompleteContinue)); });
     script.Then("next copy ready", [&](GameProbe& game) {
         return game.LevelReady() && !first.IsValid() && game.IsClosed<UILevelInfoScreen>();

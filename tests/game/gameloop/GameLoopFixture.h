@@ -38,6 +38,8 @@
 #include "ui/screens/level/UILevelCompleteScreen.h"
 #include "ui/screens/level/UILevelFailedScreen.h"
 #include "ui/screens/level/UILevelInfoScreen.h"
+#include "ui/skins/SkinScreenButtons.h"
+#include "ui/skins/UIWeaponSkinUnlockScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -147,6 +149,26 @@ public:
     {
         const TScreen* screen = Find<TScreen>();
         return screen != nullptr && screen->ScreenState() == EScreenState::OPEN;
+    }
+    /// The level complete screen is open and its continue button can be pressed: its reward
+    /// panels are done (the skin progress fills first, and an unlocked skin's screen is left).
+    [[nodiscard]] bool LevelCompleteContinueShown() const
+    {
+        // A skin unlock screen still fading out over it would take the tap.
+        if (!IsOpen<UILevelCompleteScreen>() || !IsClosed<UIWeaponSkinUnlockScreen>()) {
+            return false;
+        }
+        Engine::SceneObject* object = FindObject("LevelCompleteScreen", LevelScreenButtons::CompleteContinue);
+        auto* button = object != nullptr ? object->GetComponent<Engine::Button>() : nullptr;
+        return button != nullptr && object->ActiveInHierarchy() && button->IsInteractable();
+    }
+    /// Leaves a skin unlock screen that a completed level brought up, as a player skipping it
+    /// would; for scripts that play on through several levels (`GameScript::Always`).
+    void SkipSkinUnlockScreen()
+    {
+        if (IsOpen<UIWeaponSkinUnlockScreen>() && InputIdle()) {
+            TapButton("WeaponSkinUnlockScreen", SkinScreenButtons::UnlockSkip);
+        }
     }
     template <class TScreen>
     [[nodiscard]] bool IsClosed() const

@@ -47,7 +47,7 @@ void WinLevel(GameScript& script, int levelIndex)
 {
     StartLevel(script, levelIndex);
     script.Then("level " + std::to_string(levelIndex) + " complete screen",
-        [](GameProbe& game) { return game.IsOpen<UILevelCompleteScreen>(); },
+        [](GameProbe& game) { return game.LevelCompleteContinueShown(); },
         [](GameProbe& game) { EXPECT_TRUE(game.TapButton("LevelCompleteScreen", Buttons::CompleteContinue)); });
 }
 
@@ -64,6 +64,7 @@ TEST_F(LevelLoopTest, ATapStartsTheLevelItsStagesAreWonAndTheNextLevelLoadsAfter
     int stagesSeen = 0;
     int lastStageId = -1;
     script.Always(KillEnemiesOnArrival());
+    script.Always([](GameProbe& game) { game.SkipSkinUnlockScreen(); });
     script.Always([&](GameProbe& game) {
         ILevelStageItem* stage = game.Stage();
         const bool firstLevel = game.Level() != nullptr && game.Level() == first.Get();
@@ -88,7 +89,7 @@ TEST_F(LevelLoopTest, ATapStartsTheLevelItsStagesAreWonAndTheNextLevelLoadsAfter
             EXPECT_EQ(GameProgressController::Instance()->GetCurrentLevelIndex(EGameType::SIMPLE), 1);
             EXPECT_EQ(game.LevelIndex(), 1) << "the index moved on with the save";
         });
-    script.Then("complete screen open", [](GameProbe& game) { return game.IsOpen<UILevelCompleteScreen>(); },
+    script.Then("complete screen open", [](GameProbe& game) { return game.LevelCompleteContinueShown(); },
         [](GameProbe& game) { EXPECT_TRUE(game.TapButton("LevelCompleteScreen", Buttons::CompleteContinue)); });
     script.Then("next level ready", [&](GameProbe& game) {
         return game.LevelReady() && !first.IsValid() && game.IsClosed<UILevelInfoScreen>();
@@ -153,14 +154,18 @@ TEST_F(LevelLoopTest, TheTopBarRestartButtonPlaysTheLevelAgainFromItsStart)
     StartLevel(script, 0);
     script.Then("stage in play", [](GameProbe& game) { return game.StageActive(); }, [&](GameProbe& game) {
         played = game.Level();
-        EXPECT_TRUE(game.TapButton("TopBar", "Bar/RestartButton"));
+        EXPECT_TRUE(game.TapButton("TopBar", "Bar/Settings/Toggle")) << "the restart button sits in the settings panel";
     });
+    script.Then("settings panel open", [](GameProbe& game) {
+        Engine::SceneObject* buttons = game.FindObject("TopBar", "Bar/Settings/Buttons");
+        return game.InputIdle() && buttons != nullptr && buttons->ActiveInHierarchy();
+    }, [](GameProbe& game) { EXPECT_TRUE(game.TapButton("TopBar", "Bar/Settings/Buttons/Restart")); });
     script.Then("restarted", [&](GameProbe& game) {
         return !played.IsValid() && game.LevelReady() && game.IsClosed<UILevelInfoScreen>();
     }, [](GameProbe& game) {
         EXPECT_EQ(game.LevelIndex(), 0);
         EXPECT_FALSE(game.Level()->IsActive()) << "the fresh copy waits for a tap";
-        Engine::SceneObject* button = game.FindObject("TopBar", "Bar/RestartButton");
+        Engine::SceneObject* button = game.FindObject("TopBar", "Bar/Settings/Buttons/Restart");
         EXPECT_TRUE(button == nullptr || !button->ActiveSelf()) << "the button hides until the level is in play";
     });
     StartLevel(script, 0);
@@ -220,6 +225,7 @@ TEST_F(LevelLoopTest, TheLocationListStartsOverAfterItsLastLevel)
     StoreInt(_dataDir, Tools::EPlayerPrefsKey::player_level_current, "SIMPLE", last);
     GameScript script;
     script.Always(KillEnemiesOnArrival());
+    script.Always([](GameProbe& game) { game.SkipSkinUnlockScreen(); });
     std::string lastLocation;
     script.Then("last level of the last location", [](GameProbe& game) { return game.LevelReady(); },
         [&](GameProbe& game) {
@@ -253,6 +259,7 @@ TEST_F(LevelLoopTest, TheLastCountableLevelIsPlayedAgainInsteadOfWrappingToTheFi
     GameScript script;
     std::string lastLevelPath;
     script.Always(KillEnemiesOnArrival());
+    script.Always([](GameProbe& game) { game.SkipSkinUnlockScreen(); });
     script.Then("the stored level", [](GameProbe& game) { return game.LevelReady(); },
         [&](GameProbe& game) { lastLevelPath = game.LevelAssetPath(); });
     WinLevel(script, Last);

@@ -38,6 +38,7 @@ protected:
         }
         Copy(content / "Configs" / "BulletsConfigs.json", "Configs/BulletsConfigs.json");
         Copy(content / "Configs" / "WeaponsSkinsConfigs.json", "Configs/WeaponsSkinsConfigs.json");
+        Copy(content / "UI" / "Sprites", "UI/Sprites");
         Write("Test/Player", R"({"type": "Template", "name": "Player", "layer": 8,
             "components": [{"type": "PlayerGunWeaponController", "itemsRoot": "WeaponRoot"}],
             "children": [{"name": "WeaponRoot", "position": [0, 1.5, 0], "layer": 8}]})");

@@ -28,7 +28,7 @@ TEST_F(LevelPanelsTest, TheLevelLabelShowsTheOneBasedNumberFromTheFirstStage)
     panel.Initialize(*levels);
     FakeLevelConfig config;
     levels->onLevelConfigSet.Invoke(2, &config);
-    EXPECT_EQ(TextAt(panel.Owner(), "Panel/Text").GetText(), "Level 3");
+    EXPECT_EQ(TextAt(panel.Owner(), "Safe/Panel/Text").GetText(), "Level 3");
 
     FakeLevelItem& level = MakeLevel(3);
     levels->onLevelItemSet.Invoke(2, &level);
@@ -65,7 +65,7 @@ class LevelProgressPanelTest : public LevelScreensFixture {
 protected:
     LevelProgressPanelTest()
         : panel(SpawnComponent<UILevelProgressPanel>("UI/Panels/LevelProgressPanel"))
-        , slider(*Child(panel.Owner(), "Panel/Slider").GetComponent<Engine::Slider>())
+        , slider(*Child(panel.Owner(), "Safe/Panel/Slider").GetComponent<Engine::Slider>())
     {
         panel.Initialize(*levels);
     }

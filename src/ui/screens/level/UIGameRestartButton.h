@@ -4,6 +4,7 @@
 #include "engine/object/Ref.h"
 #include "engine/object/Subscriptions.h"
 #include "engine/scene/Component.h"
+#include "ui/topbar/IUITopBarSettingsButton.h"
 
 namespace Quillmont::Engine {
 class Button;
@@ -23,7 +24,7 @@ class LevelsController;
 /// Content fields: sceneObject (the object shown and hidden; its own object when left out),
 /// restartButton. The levels and game controllers come from the container (a scene without a
 /// game controller refuses every restart). Main thread only.
-class UIGameRestartButton : public Engine::Component {
+class UIGameRestartButton : public Engine::Component, public IUITopBarSettingsButton {
 public:
     /// Injection: the levels controller and the game controller.
     void Inject(Engine::Di::Resolver& resolver) override;
@@ -37,9 +38,9 @@ public:
     void Awake() override;
 
     /// The button exists on every device.
-    [[nodiscard]] bool IsSupport() const { return true; }
+    [[nodiscard]] bool IsSupport() const override { return true; }
     /// Whether its scene object is active.
-    [[nodiscard]] bool IsActive() const;
+    [[nodiscard]] bool IsActive() const override;
 
     void Visit(Engine::Archive& archive) override;
 

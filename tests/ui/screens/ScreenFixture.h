@@ -123,6 +123,8 @@ protected:
     }
 
     void RunSeconds(float seconds) { RunFrames(static_cast<int>(seconds / FrameSeconds + 0.5f)); }
+    /// The component classes templates may name; tests add their own kinds.
+    Engine::ComponentRegistry& GetComponents() { return _components; }
 
     /// Press and release at `pixel` (window pixels from the bottom-left) within the next frame.
     void Tap(Engine::Vec2 pixel)

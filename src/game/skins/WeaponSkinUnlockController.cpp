@@ -2,11 +2,15 @@
 
 #include "engine/di/Container.h"
 #include "engine/object/LifeRef.h"
+#include "engine/platform/UrlOpener.h"
 #include "game/skins/IWeaponSkinConfig.h"
 #include "game/skins/IWeaponSkinUnlockConfigs.h"
 #include "game/skins/IWeaponSkinUnlockDataController.h"
 #include "game/skins/IWeaponsSkinsConfigs.h"
 #include "game/skins/WeaponSkinsConfigs.h"
+#include "services/ads/IAdsController.h"
+
+#include <string>
 
 namespace Quillmont::PulpBlitz::Game {
 namespace {
@@ -24,6 +28,12 @@ void WeaponSkinUnlockController::Inject(Engine::Di::Resolver& resolver)
 {
     Initialize(resolver.Get<IWeaponsSkinsConfigs>(), resolver.Get<IWeaponSkinUnlockDataController>(),
         resolver.Get<IWeaponSkinUnlockConfigs>());
+    Initialize(resolver.TryGet<IAdsController>());
+}
+
+void WeaponSkinUnlockController::Initialize(IAdsController* adsController)
+{
+    _adsController = adsController;
 }
 
 void WeaponSkinUnlockController::Initialize(const IWeaponsSkinsConfigs& weaponsSkinsConfigs,
@@ -176,16 +186,23 @@ bool WeaponSkinUnlockController::RunOpenAction(const IWeaponSkinConfig& config, 
     }
 }
 
-bool WeaponSkinUnlockController::PlayAds(EAdPlacement /*placement*/, ResultCallback callback)
+bool WeaponSkinUnlockController::PlayAds(EAdPlacement placement, ResultCallback callback)
 {
-    // No ads controller is bound in this build: no ad can start.
+    IAdsController* ads = _adsController.Get();
+    if (ads != nullptr && ads->ShowRewardedAd(placement, [callback](EAdResult result) {
+            SkinUnlockAnswer(callback, result == EAdResult::COMPLETED);
+        })) {
+        return true;
+    }
+    // A refused start never answers on its own: the refusal is the answer.
     SkinUnlockAnswer(callback, false);
     return false;
 }
 
 bool WeaponSkinUnlockController::OpenSocialInstaPage()
 {
-    return false;
+    const std::string page = _unlockSkinsConfigs != nullptr ? _unlockSkinsConfigs->social_insta_page() : std::string();
+    return !page.empty() && Engine::UrlOpener::Open(page);
 }
 
 bool WeaponSkinUnlockController::IsStillLocked(const IWeaponSkinConfig& config) const

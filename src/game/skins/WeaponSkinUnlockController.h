@@ -3,6 +3,7 @@
 #include "engine/di/InterfaceList.h"
 #include "engine/di/Lifecycle.h"
 #include "engine/object/Lifetime.h"
+#include "engine/object/LifeRef.h"
 #include "services/ads/EAdPlacement.h"
 #include "game/skins/EWeaponSkinId.h"
 #include "game/skins/IWeaponSkinUnlockController.h"
@@ -15,6 +16,7 @@ class Resolver;
 
 namespace Quillmont::PulpBlitz::Game {
 
+class IAdsController;
 class IWeaponSkinUnlockConfigs;
 class IWeaponSkinUnlockDataController;
 class IWeaponsSkinsConfigs;
@@ -36,6 +38,8 @@ public:
     /// Injection; every argument must outlive this controller.
     void Initialize(const IWeaponsSkinsConfigs& weaponsSkinsConfigs, IWeaponSkinUnlockDataController& unlockDataController,
         const IWeaponSkinUnlockConfigs& unlockSkinsConfigs);
+    /// Injection: the ads controller, or none (then no ad ever starts). Held by handle.
+    void Initialize(IAdsController* adsController);
     /// Unlocks the knife skins whose saved steps already reach their target.
     void Initialize() override;
 
@@ -58,7 +62,8 @@ protected:
     /// Asks for a rewarded ad at `placement`. Started: true, and later `callback(watched to the
     /// end)`. Not started: `callback(false)` at once, and false.
     virtual bool PlayAds(EAdPlacement placement, ResultCallback callback);
-    /// Opens the configured social page; false when none is configured or it was refused.
+    /// Opens the configured social page in the browser; false when none is configured, it is
+    /// no https address, or the browser could not be started.
     virtual bool OpenSocialInstaPage();
 
 private:
@@ -74,6 +79,7 @@ private:
     const IWeaponsSkinsConfigs* _weaponsSkinsConfigs = nullptr;
     IWeaponSkinUnlockDataController* _unlockDataController = nullptr;
     const IWeaponSkinUnlockConfigs* _unlockSkinsConfigs = nullptr;
+    Engine::LifeRef<IAdsController> _adsController;
 };
 
 } // namespace Quillmont::PulpBlitz::Game

@@ -1,4 +1,7 @@
+#include "FakeAdsControllerBase.h"
 #include "SkinsFixture.h"
+
+#include "engine/platform/UrlOpener.h"
 
 namespace Quillmont::PulpBlitz::Game::Testing {
 namespace {
@@ -205,6 +208,95 @@ TEST_F(WeaponSkinUnlockControllerTest, StartingUpUnlocksKnifeSkinsWhoseSavedStep
     EXPECT_TRUE(data.IsWeaponSkinUnlocked(EWeaponId::KNIFE, Id::KNIFE_FORK));
     EXPECT_FALSE(data.IsWeaponSkinUnlocked(EWeaponId::KNIFE, Id::KNIFE_JACK));
     EXPECT_FALSE(data.IsWeaponSkinUnlocked(EWeaponId::FIREBALL, Id::FIREBALL_DEFAULT)) << "knife skins only";
+}
+
+
+/// Rewarded ads that start while `ready` holds and end with the result the test gives.
+class ScriptedRewardedAds final : public FakeAdsControllerBase, public Engine::Lifetime {
+public:
+    bool ready = true;
+    std::vector<EAdPlacement> shown;
+    std::vector<AdResultCallback> pending;
+    bool ShowRewardedAd(EAdPlacement placement, AdResultCallback callback) override
+    {
+        if (!ready) {
+            return false;
+        }
+        shown.push_back(placement);
+        pending.push_back(std::move(callback));
+        return true;
+    }
+};
+
+TEST_F(WeaponSkinUnlockControllerTest, ARewardedAdCountsOnlyWhenItEndsCompleted)
+{
+    SetKnives({Skin(Id::KNIFE_DEFAULT), Skin(Id::KNIFE_FORK, Mode::BY_ADS_COUNT, 9)});
+    ScriptedRewardedAds ads;
+    WeaponSkinUnlockController rules;
+    rules.Initialize(catalogues, data, remote);
+    rules.Initialize(&ads);
+    const IWeaponSkinConfig& fork = Knife(Id::KNIFE_FORK);
+    struct Case {
+        EAdResult result;
+        int steps;
+    };
+    int expected = 0;
+    for (const Case& c : {Case{EAdResult::CLOSED, 0}, Case{EAdResult::DISPLAY_FAILED, 0}, Case{EAdResult::COMPLETED, 1}}) {
+        SCOPED_TRACE(Engine::EnumNameOrNumber(c.result));
+        std::vector<bool> answers;
+        ASSERT_TRUE(rules.RunUnlockAction(fork, [&](bool value) { answers.push_back(value); }));
+        EXPECT_EQ(ads.shown.back(), EAdPlacement::R_WEAPON_SKIN_UNLOCK);
+        ads.pending.back()(c.result);
+        expected += c.steps;
+        EXPECT_EQ(answers, std::vector<bool>{c.steps == 1});
+        EXPECT_EQ(rules.GetWeaponSkinUnlockValue(fork), expected);
+    }
+
+    ads.ready = false;
+    std::vector<bool> refused;
+    EXPECT_FALSE(rules.RunUnlockAction(fork, [&](bool value) { refused.push_back(value); }));
+    EXPECT_EQ(refused, std::vector<bool>{false}) << "a refused start is answered once, at once";
+
+    WeaponSkinUnlockController withoutAds;
+    withoutAds.Initialize(catalogues, data, remote);
+    std::vector<bool> none;
+    EXPECT_FALSE(withoutAds.RunUnlockAction(fork, [&](bool value) { none.push_back(value); }));
+    EXPECT_EQ(none, std::vector<bool>{false});
+}
+
+TEST_F(WeaponSkinUnlockControllerTest, TheSocialPageOpensOnlyAnHttpsAddressAndOnlyThenOpensTheSkin)
+{
+    SetKnives({Skin(Id::KNIFE_DEFAULT), Skin(Id::KNIFE_FORK, Mode::BY_LEVELS_COUNT, 1, Open::BY_SOCIAL_INSTA)});
+    std::vector<std::vector<std::string>> launched;
+    Engine::UrlOpener::SetLauncher([&](const std::vector<std::string>& argv) {
+        launched.push_back(argv);
+        return true;
+    });
+    struct Case {
+        const char* page;
+        bool opens;
+    };
+    for (const Case& c : {Case{"", false}, Case{"http://example.com/game", false}, Case{"https://x.com/a b; rm -rf ~", false},
+             Case{"https://www.instagram.com/quillmontgames/", true}}) {
+        SCOPED_TRACE(c.page);
+        prefs->DeleteAll();
+        launched.clear();
+        remote.page = c.page;
+        WeaponSkinUnlockController rules;
+        rules.Initialize(catalogues, data, remote);
+        const IWeaponSkinConfig& fork = Knife(Id::KNIFE_FORK);
+        rules.IncWeaponSkinUnlockValue(fork, 1);
+        std::vector<bool> answers;
+        EXPECT_EQ(rules.RunOpenAction(fork, [&](bool value) { answers.push_back(value); }), c.opens);
+        EXPECT_EQ(answers, std::vector<bool>{c.opens});
+        EXPECT_EQ(rules.IsWeaponSkinOpened(fork), c.opens);
+        if (c.opens) {
+            EXPECT_EQ(launched, (std::vector<std::vector<std::string>>{{"xdg-open", c.page}})) << "one argument, no shell";
+        } else {
+            EXPECT_TRUE(launched.empty());
+        }
+    }
+    Engine::UrlOpener::SetLauncher({});
 }
 
 } // namespace

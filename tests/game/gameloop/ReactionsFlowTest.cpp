@@ -1,7 +1,8 @@
 // What hits do to the stage in the real game scene, played through taps: a splitter kill
 // dissolves its enemy away, a shot barrel sets off its neighbour and leaves debris, a shield
-// takes the hits meant for its enemy, and a level restarted while debris flies and effects
-// play leaves nothing behind, its effects coming from the pools again.
+// takes the hits meant for its enemy, a shot trap button turns its rotor, and a level
+// restarted while debris flies and effects play leaves nothing behind, its effects coming
+// from the pools again.
 #include "CombatHelpers.h"
 #include "GameLoopFixture.h"
 
@@ -16,6 +17,8 @@
 #include "game/weapons/items/BombHittableItem.h"
 #include "game/weapons/items/EnemyCharacterShieldHittableItem.h"
 #include "game/weapons/items/LevelStageHittableItemsController.h"
+#include "game/weapons/traps/RotorTrapMechanismItem.h"
+#include "game/weapons/traps/TrapButtonItem.h"
 
 #include <gtest/gtest.h>
 
@@ -214,6 +217,35 @@ TEST_F(ReactionsFlowTest, AShieldTakesTheHitsMeantForItsEnemyUntilItBreaks)
         ASSERT_NE(EffectsController::Instance(), nullptr);
         EXPECT_NE(EffectsController::Instance()->GetPoolManager(EEffectId::HIT_KNIFE_DEFAULT), nullptr) << "each hit showed its burst";
     });
+    const GameRunResult run = Play(script);
+    EXPECT_TRUE(run.finished) << "waiting for: " << run.waitingFor;
+}
+
+TEST_F(ReactionsFlowTest, AShotTrapButtonTurnsTheRotorAndTheGardensTrapIsReadyAgain)
+{
+    // The garden's third level has a reusable rotor trap beside the path.
+    StoreInt(_dataDir, Tools::EPlayerPrefsKey::player_level_current, "SIMPLE", 2);
+    GameScript script;
+    StartLevel(script);
+    TrapButtonItem* button = nullptr;
+    RotorTrapMechanismItem* rotor = nullptr;
+    script.Then("the trap's button is shot", [&](GameProbe& game) {
+        const std::vector<TrapButtonItem*> buttons = StageItems<TrapButtonItem>(game);
+        const std::vector<RotorTrapMechanismItem*> rotors = StageItems<RotorTrapMechanismItem>(game);
+        if (buttons.empty() || rotors.empty()) {
+            return false;
+        }
+        button = buttons.front();
+        rotor = rotors.front();
+        if (!button->IsInteractable()) {
+            return true;
+        }
+        ThrowAt(game, button->GetTransform().Position() + Engine::Vec3(0, 1.15f, 0));
+        return false;
+    });
+    script.Then("the rotor turns", [&](GameProbe&) { return rotor->IsTurning(); });
+    script.Then("and stops, ready for another shot", [&](GameProbe&) { return !rotor->IsTurning(); },
+        [&](GameProbe&) { EXPECT_TRUE(button->IsInteractable()); });
     const GameRunResult run = Play(script);
     EXPECT_TRUE(run.finished) << "waiting for: " << run.waitingFor;
 }

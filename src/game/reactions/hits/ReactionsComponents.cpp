@@ -30,6 +30,10 @@
 #include "game/weapons/items/GlassHittableItem.h"
 #include "game/weapons/items/GroundHittableItem.h"
 #include "game/weapons/items/LevelStageHittableItemsController.h"
+#include "game/weapons/traps/LevelStageTrapItemsController.h"
+#include "game/weapons/traps/RotorTrapMechanismItem.h"
+#include "game/weapons/traps/TrapButtonItem.h"
+#include "game/weapons/traps/TrapItem.h"
 
 namespace Quillmont::PulpBlitz::Game {
 
@@ -59,6 +63,10 @@ void RegisterReactionsComponents(Engine::ComponentRegistry& registry)
     registry.Register<EnemyCharacterShieldHittableItem>();
     registry.Register<BombHittableItem>();
     registry.Register<LevelStageHittableItemsController>();
+    registry.Register<TrapItem>();
+    registry.Register<TrapButtonItem>();
+    registry.Register<RotorTrapMechanismItem>();
+    registry.Register<LevelStageTrapItemsController>();
 }
 
 void RegisterReactionsAssetTypes(Engine::AssetTypeRegistry& registry)

@@ -5,6 +5,8 @@
 #include "app/installers/InitializeInstaller.h"
 #include "app/installers/LoadingInstaller.h"
 #include "app/installers/ProjectInstaller.h"
+#include "core/authoring/SkinnedMeshRendererBones.h"
+#include "core/authoring/SkinnedMeshRendererSettter.h"
 #include "core/cameras/CameraItem.h"
 #include "game/cameras/GameCameraItem.h"
 #include "core/cameras/PointFollower.h"
@@ -156,6 +158,8 @@ void RegisterComponents(Engine::ComponentRegistry& registry)
     registry.Register<PulpBlitz::Game::GameCameraItem>();
     registry.Register<Tools::PointFollower>();
     registry.Register<Tools::BaseSimplePoolItem>();
+    registry.Register<Tools::SkinnedMeshRendererSettter>();
+    registry.Register<Tools::SkinnedMeshRendererBones>();
     registry.Register<UILoadingScreen>();
     registry.Register<PulpBlitz::Game::UIJustScreen>();
     registry.Register<PulpBlitz::Game::UIBasePopupScreen>();

@@ -12,7 +12,7 @@ class IExplosibleItem;
 /// A hittable item that explodes. Main thread only.
 class IBombHittableItem : public virtual IHittableItem, public virtual IDamageableItem {
 public:
-    /// Appends every receiver the explosion would reach.
+    /// Empties `items`, then lists every receiver the explosion would reach, each once.
     virtual void GetExplosionItems(std::vector<IExplosibleItem*>& items) const = 0;
 };
 

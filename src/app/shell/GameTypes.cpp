@@ -111,6 +111,14 @@
 #include "ui/screens/level/UILevelProgressPanel.h"
 #include "ui/screens/level/UILevelStageBossBarPanel.h"
 #include "ui/installers/GameUIComponents.h"
+#include "ui/progress/UILocationProgressBossFightLevelItem.h"
+#include "ui/progress/UILocationProgressLevelItem.h"
+#include "ui/progress/UILocationProgressLocationItem.h"
+#include "ui/progress/UILocationProgressPanel.h"
+#include "ui/tutorial/UIGameTutorHandItem.h"
+#include "ui/tutorial/UIGameTutorHandScreen.h"
+#include "ui/tutorial/UITutorHandPanel.h"
+#include "game/levels/items/LevelTutorArrowItem.h"
 
 namespace Quillmont::Project::Game {
 
@@ -175,6 +183,14 @@ void RegisterComponents(Engine::ComponentRegistry& registry)
     registry.Register<PulpBlitz::Game::UIGameLevelInfoPanel>();
     registry.Register<PulpBlitz::Game::UILevelProgressPanel>();
     registry.Register<PulpBlitz::Game::UILevelStageBossBarPanel>();
+    registry.Register<PulpBlitz::Game::UIGameTutorHandScreen>();
+    registry.Register<PulpBlitz::Game::UIGameTutorHandItem>();
+    registry.Register<PulpBlitz::Game::UITutorHandPanel>();
+    registry.Register<PulpBlitz::Game::LevelTutorArrowItem>();
+    registry.Register<PulpBlitz::Game::UILocationProgressPanel>();
+    registry.Register<PulpBlitz::Game::UILocationProgressLevelItem>();
+    registry.Register<PulpBlitz::Game::UILocationProgressBossFightLevelItem>();
+    registry.Register<PulpBlitz::Game::UILocationProgressLocationItem>();
     registry.Register<PulpBlitz::Game::UIGameRestartButton>();
     registry.Register<Tools::UITextSprites>();
     registry.Register<Tools::AnimatorCallbacksInvoker>();

@@ -1,6 +1,10 @@
-// Hostages in the real game scene: a hostage lost once its stage is cleared or the level is won
-// fails nothing, and the rescued hostages run to the car when the level is won.
+// Hostages in the real game scene: a hostage lost to a pit in play fails the level, one lost once
+// its stage is cleared or the level is won fails nothing, and the rescued hostages run to the car
+// when the level is won.
 #include "GameLoopFixture.h"
+
+#include "engine/physics/BoxCollider.h"
+#include "game/levels/items/zones/LevelStageDeadZone.h"
 
 #include "game/characters/hostages/HostageEscapeCharacterController.h"
 #include "game/characters/hostages/IHostageCharacterController.h"
@@ -63,6 +67,33 @@ protected:
     Engine::Testing::TempFolder _folder{"pb-hostages"};
     std::filesystem::path _dataDir = _folder / "data";
 };
+
+TEST_F(HostageLoopTest, AHostageThatFallsIntoAPitInPlayFailsTheLevelWithItsReason)
+{
+    GameScript script;
+    script.Then("level ready", [](GameProbe& game) {
+        return game.LevelReady() && game.IsClosed<UILevelInfoScreen>() && game.InputIdle();
+    }, [](GameProbe& game) { game.Tap(); });
+    // The pit opens where the hostage stands, the way a shove off a ledge would drop it in.
+    script.Then("the first stage plays", [](GameProbe& game) { return game.StageActive(); }, [](GameProbe& game) {
+        IHostageCharacterController* hostage = FirstStageHostage(game);
+        ASSERT_NE(hostage, nullptr);
+        Engine::SceneObject& pit = game.GetWorld().CreateObject("Pit");
+        pit.GetTransform().SetPosition(hostage->GetMoveTransform().Position());
+        auto& box = pit.AddComponent<Engine::BoxCollider>();
+        box.SetSize(Engine::Vec3(3.0f));
+        box.SetIsTrigger(true);
+        pit.AddComponent<LevelStageDeadZone>();
+    });
+    script.Then("the failed screen", [](GameProbe& game) { return game.IsOpen<UILevelFailedScreen>(); },
+        [](GameProbe& game) {
+            EXPECT_FALSE(FirstStageHostage(game)->IsAlive());
+            EXPECT_EQ(game.Find<UILevelFailedScreen>()->GetGameFailedReason(), EGameFailedReason::HOSTAGE_DIED);
+            EXPECT_EQ(game.Level()->FailedReason(), EGameFailedReason::HOSTAGE_DIED);
+        });
+    const GameRunResult run = PlayGame(HeadlessOptions(_dataDir, HostageFrameBudget), script);
+    EXPECT_TRUE(run.finished) << "stuck waiting for: " << run.waitingFor;
+}
 
 TEST_F(HostageLoopTest, AHostageLostInAStageAlreadyClearedFailsNothing)
 {

@@ -2,7 +2,10 @@
 
 #include "engine/asset/AssetTypeRegistry.h"
 #include "engine/asset/ComponentRegistry.h"
+#include "sdk/ads/TestAdsOverlay.h"
 #include "services/ads/AdsInstaller.h"
+#include "services/ads/AppLovinAdsInstaller.h"
+#include "services/ads/UIAdsScreen.h"
 #include "services/ads/AppLovinAdsConfigs.h"
 #include "services/remote_config/RemoteConfigConfigs.h"
 #include "services/remote_config/RemoteConfigDefault.h"
@@ -14,6 +17,9 @@ void RegisterServicesComponents(Engine::ComponentRegistry& registry)
 {
     registry.Register<RemoteConfigInstaller>();
     registry.Register<AdsInstaller>();
+    registry.Register<AppLovinAdsInstaller>();
+    registry.Register<UIAdsScreen>();
+    registry.Register<Sdk::TestAdsOverlay>();
 }
 
 void RegisterServicesAssetTypes(Engine::AssetTypeRegistry& registry)

@@ -26,6 +26,7 @@
 #include "game/levels/game/GameController.h"
 #include "game/levels/items/ILevelItem.h"
 #include "game/levels/stages/ILevelStageItem.h"
+#include "sdk/ads/TestAdsOverlay.h"
 #include "ui/screens/framework/EScreenState.h"
 #include "ui/screens/level/LevelScreenButtons.h"
 #include "ui/screens/level/UILevelCompleteScreen.h"
@@ -49,10 +50,9 @@ void RefindIfGone(Engine::World& world, Engine::Ref<T>& cache)
     }
 }
 
-/// The button at `path` under `root` when a finger could press it now.
-Engine::SceneObject* PressableButton(Engine::SceneObject& root, std::string_view path)
+/// `object` when it is a button a finger could press now.
+Engine::SceneObject* PressableButton(Engine::SceneObject* object)
 {
-    Engine::SceneObject* object = root.Find(path);
     if (object == nullptr || !object->ActiveInHierarchy()) {
         return nullptr;
     }
@@ -155,9 +155,26 @@ void AutoplayBot::FindGamePieces(Engine::World& world, std::int64_t frame)
     RefindIfGone(world, _skinUnlockScreen);
 }
 
+bool AutoplayBot::HandleAdCard(double now)
+{
+    Sdk::TestAdsOverlay* overlay = Sdk::TestAdsOverlay::Current();
+    if (overlay == nullptr || !overlay->IsOpen()) {
+        return false;
+    }
+    _aim.reset();
+    // Watched to the end, as a person after a reward would, then closed.
+    if (overlay->IsWatched()) {
+        Press(overlay->GetCloseButtonObject(), now);
+    }
+    return true;
+}
+
 bool AutoplayBot::HandleScreens(double now)
 {
     using PulpBlitz::Game::EScreenState;
+    if (HandleAdCard(now)) {
+        return true;
+    }
     if (PulpBlitz::Game::UILevelFailedScreen* failed = _failedScreen.Get();
         failed != nullptr && failed->ScreenState() == EScreenState::OPEN) {
         _aim.reset();
@@ -204,9 +221,14 @@ bool AutoplayBot::HandleFailedScreen(PulpBlitz::Game::UILevelFailedScreen& scree
 
 bool AutoplayBot::Press(Engine::SceneObject& root, std::string_view path, double now)
 {
-    Engine::SceneObject* button = PressableButton(root, path);
+    return Press(root.Find(path), now);
+}
+
+bool AutoplayBot::Press(Engine::SceneObject* object, double now)
+{
+    Engine::SceneObject* button = PressableButton(object);
     if (button == nullptr) {
-        if (_press && _press->button.Get() == root.Find(path)) {
+        if (_press && object != nullptr && _press->button.Get() == object) {
             _press.reset();
         }
         return false;

@@ -49,7 +49,9 @@ namespace Quillmont::Project::Game {
 /// - the level-failed screen: takes the continuation when offered, declines it when it turns
 ///   out not to be available, and otherwise restarts;
 /// - the level-complete screen: presses continue;
-/// - a skin unlock screen over it: skips, leaving the skin unopened and the choice as it was.
+/// - a skin unlock screen over it: skips, leaving the skin unopened and the choice as it was;
+/// - a test ad on screen (it covers everything else): waits for its countdown to end, then
+///   presses its close button, so a rewarded ad is always watched through.
 ///
 /// Buttons are pressed at their on-screen rectangles, only once their screen is fully open
 /// and the button can be pressed, after a reaction delay of real time (the failed screen is
@@ -110,6 +112,10 @@ private:
     /// Presses the button at `path` under `root` once it is pressable and its delay is over;
     /// true while that button is pressable (pressed or waiting for its delay).
     bool Press(Engine::SceneObject& root, std::string_view path, double now);
+    /// The same for the button on `object` (none: nothing).
+    bool Press(Engine::SceneObject* object, double now);
+    /// A test ad on screen: waits for its countdown, then closes it; true while one is up.
+    bool HandleAdCard(double now);
     void HandleStage(PulpBlitz::Game::ILevelStageItem& stage, double gameNow);
     [[nodiscard]] std::optional<Sight> ChooseTarget(PulpBlitz::Game::ILevelStageItem& stage);
     /// The living hostages of `stage`, as obstacles.

@@ -7,6 +7,7 @@
 #include "core/time/TimeScaleController.h"
 #include "engine/di/Container.h"
 #include "engine/time/Time.h"
+#include "services/ads/ConsentController.h"
 
 namespace Quillmont::Project::Game {
 
@@ -34,6 +35,7 @@ void ProjectInstaller::BindTools(Engine::Di::Container& container)
     container.BindAll<Tools::RoutinesController>().FromNewComponentOnNewObject();
     container.BindAll<Tools::MainThreadDispatcher>().FromNewComponentOnNewObject();
     container.BindAll<Tools::NetworkingController>().FromNewComponentOnNewObject();
+    container.BindAll<PulpBlitz::Game::ConsentController>().FromNew();
 }
 
 } // namespace Quillmont::Project::Game

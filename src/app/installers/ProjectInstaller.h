@@ -5,7 +5,7 @@
 namespace Quillmont::Project::Game {
 
 /// The application context's tools: time scale, log re-publishing, routines, the main-thread
-/// queue and reachability. Lives for the whole run.
+/// queue, reachability and the consent gate. Lives for the whole run.
 class ProjectInstaller : public Engine::Di::MonoInstaller {
 public:
     void InstallBindings(Engine::Di::Container& container) override;

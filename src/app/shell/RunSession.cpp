@@ -359,6 +359,8 @@ RunSummary RunSession::Finish()
     summary.levelsLost = _stats->LevelsLost();
     summary.deaths = _stats->Deaths();
     summary.hostagesLost = _stats->HostagesLost();
+    summary.interstitialsShown = _stats->InterstitialsShown();
+    summary.rewardedShown = _stats->RewardedShown();
     summary.frames = _frames;
     summary.simulatedSeconds = _runtime->GetTime().UnscaledTime();
     summary.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - _wallStart).count();

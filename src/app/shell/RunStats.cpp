@@ -6,6 +6,7 @@
 #include "game/characters/player/PlayerCharacterController.h"
 #include "game/levels/controller/LevelsController.h"
 #include "game/levels/items/ILevelItem.h"
+#include "services/ads/AdsController.h"
 
 #include <functional>
 
@@ -36,6 +37,14 @@ void RunStats::Watch(Engine::SceneManager& scenes)
 void RunStats::OnSceneLoaded(Engine::Scene& scene)
 {
     using namespace PulpBlitz::Game;
+    // The ads controller belongs to the application context, there from the first scene on.
+    if (AdsController* ads = AdsController::Instance(); ads != nullptr && !_followsAds) {
+        _followsAds = true;
+        _subscriptions.Add(ads->onAdDisplayed, this, [this](EAdType type, EAdPlacement) {
+            _interstitialsShown += type == EAdType::INTERSTITIAL ? 1 : 0;
+            _rewardedShown += type == EAdType::REWARDED ? 1 : 0;
+        });
+    }
     if (auto* levels = FindInScene<LevelsController>(scene); levels != nullptr && levels != _levelsController.Get()) {
         _levelsController = levels;
         _subscriptions.Add(levels->onLevelItemSet, this, [this](int, ILevelItem* level) { OnLevelItemSet(level); });

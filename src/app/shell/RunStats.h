@@ -33,6 +33,9 @@ public:
     [[nodiscard]] int LevelsWon() const { return _levelsWon; }
     [[nodiscard]] int LevelsLost() const { return _levelsLost; }
     [[nodiscard]] int Deaths() const { return _deaths; }
+    /// Full-screen ads that reached the screen, by kind.
+    [[nodiscard]] int InterstitialsShown() const { return _interstitialsShown; }
+    [[nodiscard]] int RewardedShown() const { return _rewardedShown; }
     [[nodiscard]] int HostagesLost() const { return _hostagesLost; }
 
 private:
@@ -43,6 +46,9 @@ private:
     int _levelsWon = 0;
     int _levelsLost = 0;
     int _deaths = 0;
+    int _interstitialsShown = 0;
+    int _rewardedShown = 0;
+    bool _followsAds = false;
     int _hostagesLost = 0;
     Engine::Subscriptions _subscriptions;
 };

@@ -11,6 +11,8 @@ std::string ToJson(const RunSummary& summary)
         {"levelsLost", summary.levelsLost},
         {"deaths", summary.deaths},
         {"hostagesLost", summary.hostagesLost},
+        {"interstitialsShown", summary.interstitialsShown},
+        {"rewardedShown", summary.rewardedShown},
         {"frames", summary.frames},
         {"simulatedSeconds", summary.simulatedSeconds},
         {"wallSeconds", summary.wallSeconds},

@@ -17,6 +17,8 @@ struct RunSummary {
     double wallSeconds = 0.0;
     /// Hostages killed, whether or not their death failed a level.
     int hostagesLost = 0;
+    int interstitialsShown = 0;
+    int rewardedShown = 0;
 };
 
 /// The summary as one line of JSON, without a line break: {"deaths":0,"frames":600,...}.

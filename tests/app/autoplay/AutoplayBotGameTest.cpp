@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace Quillmont::Project::Game::Testing {
@@ -114,10 +115,12 @@ private:
 
 namespace {
 
-/// A headless autoplay run of `levels` levels that keeps its preferences in `data`.
-LaunchOptions BotRunOptions(const Engine::Testing::TempFolder& data, int levels)
+/// A headless autoplay run of `levels` levels that keeps its preferences in `data`, with an ad
+/// network that has nothing to show unless `ads` says otherwise.
+LaunchOptions BotRunOptions(const Engine::Testing::TempFolder& data, int levels, const char* ads = "nofill")
 {
     LaunchOptions options;
+    options.adsMode = ads;
     options.headless = true;
     options.autoplay = true;
     options.levels = levels;
@@ -157,6 +160,78 @@ TEST(AutoplayBotGame, AfterADeathWithoutAContinuationOnOfferTheBotRestartsTheLev
     EXPECT_EQ(application.Summary().deaths, 1);
     EXPECT_EQ(application.Summary().levelsLost, 1) << "no ads, so no continuation: the level fails";
     EXPECT_EQ(application.Summary().levelsWon, 2) << "the restarted level was won";
+}
+
+TEST(AutoplayBotGame, AfterADeathTheBotWatchesTheRewardedAdThroughAndTheLevelGoesOn)
+{
+    AutoplayBotGameArm arm;
+    arm.killPlayerInLevel = 1;
+    const Engine::Testing::TempFolder data("pb-autoplay");
+    Application application(BotRunOptions(data, 2, "ok"));
+    application.SetFrameObserver([&arm](Engine::Runtime& runtime) { return arm.OnFrame(runtime); });
+    ASSERT_EQ(application.Run(), 0);
+    EXPECT_TRUE(arm.playerKilled);
+    EXPECT_EQ(application.Summary().deaths, 1);
+    EXPECT_EQ(application.Summary().rewardedShown, 1);
+    EXPECT_EQ(application.Summary().levelsLost, 0) << "the watched ad continued the level";
+    EXPECT_EQ(application.Summary().levelsWon, 2);
+}
+
+/// Remote settings served from a file in `folder`, as a run fetches them.
+std::string RemoteSettingsFile(const Engine::Testing::TempFolder& folder, const std::string& values)
+{
+    const std::filesystem::path file = folder / "remote.json";
+    std::ofstream(file) << R"({"values": {)" << values << "}}";
+    return "file://" + file.string();
+}
+
+TEST(AutoplayBotGame, InterstitialsBetweenLevelsFollowTheRemoteLowestLevelAndCoolDown)
+{
+    // The check after a completed level looks at the next level's index; the run ends at the
+    // fourth completion, before its interstitial.
+    struct Case {
+        const char* name;
+        const char* remote;
+        int killPlayerInLevel;
+        int interstitials;
+    };
+    const Case cases[] = {
+        {"after every level", R"("ads_interstitial_min_level": "0", "ads_interstitial_cooldown": "0")", -1, 3},
+        {"not below the lowest level", R"("ads_interstitial_min_level": "3", "ads_interstitial_cooldown": "0")", -1, 1},
+        {"one per cool-down", R"("ads_interstitial_min_level": "0", "ads_interstitial_cooldown": "9999")", -1, 1},
+        {"none for a while after a rewarded ad",
+            R"("ads_interstitial_min_level": "0", "ads_interstitial_cooldown": "0", "ads_rewarded_cooldown": "9999")", 0, 0},
+        {"switched off", R"("ads_interstitial_disable": "TRUE")", -1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AutoplayBotGameArm arm;
+        arm.killPlayerInLevel = c.killPlayerInLevel;
+        const Engine::Testing::TempFolder data("pb-autoplay");
+        LaunchOptions options = BotRunOptions(data, 4, "ok");
+        options.remoteConfigUrl = RemoteSettingsFile(data, c.remote);
+        Application application(options);
+        application.SetFrameObserver([&arm](Engine::Runtime& runtime) { return arm.OnFrame(runtime); });
+        ASSERT_EQ(application.Run(), 0);
+        EXPECT_EQ(application.Summary().levelsWon, 4);
+        EXPECT_EQ(application.Summary().interstitialsShown, c.interstitials);
+    }
+}
+
+TEST(AutoplayBotGame, AnAdNetworkThatFailsOrIsSlowNeverLeavesTheGameWaiting)
+{
+    for (const char* mode : {"fail", "slow", "nofill"}) {
+        SCOPED_TRACE(mode);
+        AutoplayBotGameArm arm;
+        arm.killPlayerInLevel = 0;
+        const Engine::Testing::TempFolder data("pb-autoplay");
+        Application application(BotRunOptions(data, 2, mode));
+        application.SetFrameObserver([&arm](Engine::Runtime& runtime) { return arm.OnFrame(runtime); });
+        ASSERT_EQ(application.Run(), 0);
+        EXPECT_EQ(application.Summary().levelsWon, 2) << "the run went on to its end";
+        EXPECT_EQ(application.Summary().rewardedShown, 0);
+        EXPECT_EQ(application.Summary().levelsLost, 1) << "no ad ready in time, so the death failed the level";
+    }
 }
 
 TEST(AutoplayBotGame, TheSameSeedPlaysTheSameRunAgainInTheSameProcess)

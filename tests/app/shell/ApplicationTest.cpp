@@ -55,7 +55,7 @@ TEST(Application, ARunThatCannotStartSaysWhyWithoutPromisingToGoOnAndHasNoSummar
 
 TEST(RunSummary, IsOneLineOfJsonWithEveryCount)
 {
-    const RunSummary summary{10, 2, 3, 12660, 210.98334433697164, 0.5, 4};
+    const RunSummary summary{10, 2, 3, 12660, 210.98334433697164, 0.5, 4, 5, 6};
     const std::string line = ToJson(summary);
     EXPECT_EQ(line.find('\n'), std::string::npos);
     const nlohmann::json json = nlohmann::json::parse(line);
@@ -66,7 +66,9 @@ TEST(RunSummary, IsOneLineOfJsonWithEveryCount)
     EXPECT_EQ(json["simulatedSeconds"].get<double>(), 210.98334433697164) << "printed to the last digit";
     EXPECT_EQ(json["wallSeconds"].get<double>(), 0.5);
     EXPECT_EQ(json["hostagesLost"], 4);
-    EXPECT_EQ(json.size(), 7u);
+    EXPECT_EQ(json["interstitialsShown"], 5);
+    EXPECT_EQ(json["rewardedShown"], 6);
+    EXPECT_EQ(json.size(), 9u);
 }
 
 } // namespace

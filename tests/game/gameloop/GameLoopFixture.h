@@ -306,11 +306,13 @@ inline void StoreInt(const std::filesystem::path& dataDir, Tools::EPlayerPrefsKe
 }
 
 /// Headless options on a data folder. The console stays quiet; every line still reaches
-/// `GameRunResult::log`.
+/// `GameRunResult::log`. The ad network has nothing to show, so no ad covers the loop unless a
+/// test asks for `adsMode` "ok".
 inline Project::Game::LaunchOptions HeadlessOptions(const std::filesystem::path& dataDir, std::int64_t maxFrames)
 {
     Project::Game::LaunchOptions options;
     options.headless = true;
+    options.adsMode = "nofill";
     options.frames = maxFrames;
     options.dataDirectory = dataDir.string();
     options.logLevel = "off";

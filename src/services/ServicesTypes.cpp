@@ -6,6 +6,8 @@
 #include "services/ads/AdsInstaller.h"
 #include "services/ads/AppLovinAdsInstaller.h"
 #include "services/ads/UIAdsScreen.h"
+#include "services/analytics/AnalyticsInstaller.h"
+#include "sdk/analytics/AnalyticsServicesSdk.h"
 #include "services/ads/AppLovinAdsConfigs.h"
 #include "services/remote_config/RemoteConfigConfigs.h"
 #include "services/remote_config/RemoteConfigDefault.h"
@@ -20,6 +22,10 @@ void RegisterServicesComponents(Engine::ComponentRegistry& registry)
     registry.Register<AppLovinAdsInstaller>();
     registry.Register<UIAdsScreen>();
     registry.Register<Sdk::TestAdsOverlay>();
+    registry.Register<AnalyticsInstaller>();
+    registry.Register<FacebookInstaller>();
+    registry.Register<Sdk::AppMetricaSdk>();
+    registry.Register<Sdk::AppsFlyerSdk>();
 }
 
 void RegisterServicesAssetTypes(Engine::AssetTypeRegistry& registry)

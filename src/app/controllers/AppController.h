@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/controllers/IAppAnalyticsEvents.h"
-#include "app/controllers/NullAppAnalyticsEvents.h"
+#include "services/analytics/IAppAnalyticsEvents.h"
+#include "services/analytics/NullAppAnalyticsEvents.h"
 #include "core/singletons/ContainerSingleton.h"
 #include "engine/di/Container.h"
 #include "engine/di/Lifecycle.h"

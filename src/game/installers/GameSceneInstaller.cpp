@@ -2,6 +2,7 @@
 
 #include "engine/asset/Archive.h"
 #include "engine/di/Container.h"
+#include "game/levels/analytics/GameAnalyticsController.h"
 #include "game/levels/controller/LevelsController.h"
 #include "game/levels/game/GameController.h"
 #include "game/levels/progress/GameProgressController.h"
@@ -43,6 +44,9 @@ void GameSceneInstaller::BindLevels(Engine::Di::Container& container)
 
 void GameSceneInstaller::BindCheats(Engine::Di::Container& /*container*/) {}
 
-void GameSceneInstaller::BindAnalytics(Engine::Di::Container& /*container*/) {}
+void GameSceneInstaller::BindAnalytics(Engine::Di::Container& container)
+{
+    container.BindAll<GameAnalyticsController>().FromNew();
+}
 
 } // namespace Quillmont::PulpBlitz::Game

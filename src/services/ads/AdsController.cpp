@@ -1,8 +1,10 @@
 #include "services/ads/AdsController.h"
 
+#include "core/network/NetworkingController.h"
 #include "core/time/TimeScaleController.h"
 #include "engine/di/Container.h"
 #include "engine/log/PlatformLog.h"
+#include "services/ads/AdsAnalyticsController.h"
 #include "services/ads/IAdsBridge.h"
 #include "services/ads/IAdsConfigs.h"
 
@@ -11,12 +13,13 @@ namespace Quillmont::PulpBlitz::Game {
 void AdsController::Inject(Engine::Di::Resolver& resolver)
 {
     Initialize(resolver.TryGet<IAdsConfigs>(), resolver.TryGet<IAdsBridge>(),
-        resolver.TryGet<Tools::TimeScaleController>());
+        resolver.TryGet<Tools::TimeScaleController>(), resolver.TryGet<AdsAnalyticsController>());
 }
 
 void AdsController::Initialize(const IAdsConfigs* adsConfigs, IAdsBridge* adsBridge,
-    Tools::TimeScaleController* timeScale)
+    Tools::TimeScaleController* timeScale, AdsAnalyticsController* analytics)
 {
+    _analytics = analytics;
     _adsConfigs = adsConfigs;
     _adsBridge = adsBridge;
     _timeScaleController = timeScale;
@@ -79,14 +82,31 @@ bool AdsController::ShowFullScreenAd(EAdType type, EAdPlacement placement, AdRes
 {
     const bool ready = type == EAdType::INTERSTITIAL ? IsInterstitialReady(placement) : IsRewardedAdReady(placement);
     if (!IsInitialized() || !ready) {
+        if (_analytics != nullptr) {
+            _analytics->video_ads_available(type, placement, false, HasConnection());
+        }
         return false;
     }
+    if (_analytics != nullptr) {
+        _analytics->video_ads_available(type, placement, true, HasConnection());
+    }
     return _adsBridge->ShowAd(type, placement,
-        [callback = std::move(callback)](EAdPlacement /*placement*/, EAdResult result) {
+        [this, life = LifeToken(), type, callback = std::move(callback)](EAdPlacement shown, EAdResult result) {
+            const bool watched = result == EAdResult::CLOSED || result == EAdResult::COMPLETED;
+            if (!life.expired() && watched && _analytics != nullptr) {
+                // An interstitial has nothing to skip: any end of it counts as watched.
+                _analytics->video_ads_watch(type, shown, type == EAdType::INTERSTITIAL ? EAdResult::COMPLETED : result,
+                    HasConnection());
+            }
             if (callback) {
                 callback(result);
             }
         });
+}
+
+bool AdsController::HasConnection()
+{
+    return Tools::NetworkingController::Instance().HasConnection();
 }
 
 bool AdsController::IsBannerAdShowing(EAdPlacement placement) const
@@ -132,6 +152,9 @@ void AdsController::OnAdLoadFailed(EAdType type, AdsErrorDataPtr error)
 void AdsController::OnAdDisplayed(EAdType type, EAdPlacement placement)
 {
     if (type == EAdType::INTERSTITIAL || type == EAdType::REWARDED) {
+        if (_analytics != nullptr) {
+            _analytics->video_ads_started(type, placement, true, HasConnection());
+        }
         StopTimeScale();
     }
     onAdDisplayed.Invoke(type, placement);
@@ -142,6 +165,9 @@ void AdsController::OnAdDisplayFailed(EAdType type, EAdPlacement placement, AdsE
     if (type == EAdType::INTERSTITIAL || type == EAdType::REWARDED) {
         Engine::PlatformLog::LogFormat(Engine::ELogType::LOG,
             "AdsController -> OnAdDisplayFailed -> adType = '{0}'placement = '{1}'", type, placement);
+        if (_analytics != nullptr) {
+            _analytics->video_ads_started(type, placement, false, HasConnection());
+        }
         PlayTimeScale();
     }
     onAdDisplayFailed.Invoke(type, placement, error);

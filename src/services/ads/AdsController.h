@@ -14,12 +14,14 @@ class TimeScaleController;
 
 namespace Quillmont::PulpBlitz::Game {
 
+class AdsAnalyticsController;
 class IAdsBridge;
 
 /// The ads controller: readiness and show requests go to the bridge, the network's events come
 /// back through it and are raised again here. While an interstitial or a rewarded ad covers the
 /// screen it holds one counted stop of game time (never two), released when the ad closes or
-/// fails to display. Main thread only (the bridge's start-up report excepted, which may arrive
+/// fails to display. It reports the video-ad analytics events when their controller is bound. Main
+/// thread only (the bridge's start-up report excepted, which may arrive
 /// on another thread and is passed on there).
 class AdsController : public Tools::ContainerSingleton<AdsController>,
                       public IAdsController,
@@ -27,10 +29,11 @@ class AdsController : public Tools::ContainerSingleton<AdsController>,
 public:
     using Interfaces = Engine::Di::InterfaceList<IAdsController>;
 
-    /// Injection: the network configuration, the bridge and the time-scale controller, each
-    /// optional.
+    /// Injection: the network configuration, the bridge, the time-scale controller and the
+    /// video-ad analytics, each optional.
     void Inject(Engine::Di::Resolver& resolver);
-    void Initialize(const IAdsConfigs* adsConfigs, IAdsBridge* adsBridge, Tools::TimeScaleController* timeScale);
+    void Initialize(const IAdsConfigs* adsConfigs, IAdsBridge* adsBridge, Tools::TimeScaleController* timeScale,
+        AdsAnalyticsController* analytics = nullptr);
     /// Registers the singleton and follows the bridge; reports at once when there is none or
     /// it has already started.
     void Initialize() override;
@@ -53,6 +56,7 @@ public:
 private:
     /// Shared path of the two full-screen kinds.
     bool ShowFullScreenAd(EAdType type, EAdPlacement placement, AdResultCallback callback);
+    [[nodiscard]] static bool HasConnection();
 
     void OnInitialized(bool success);
     void OnAdLoaded(EAdType type);
@@ -67,6 +71,7 @@ private:
     const IAdsConfigs* _adsConfigs = nullptr;
     IAdsBridge* _adsBridge = nullptr;
     Tools::TimeScaleController* _timeScaleController = nullptr;
+    AdsAnalyticsController* _analytics = nullptr;
     bool _isStopTimeScale = false;
     Engine::Subscriptions _subscriptions;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/asset/Archive.h"
 #include "engine/di/Container.h"
+#include "services/ads/AdsAnalyticsController.h"
 #include "services/ads/AdsBridge.h"
 #include "services/ads/AdsConditionsController.h"
 #include "services/ads/AdsController.h"
@@ -41,6 +42,10 @@ void AdsInstaller::BindWrappers(Engine::Di::Container& /*container*/) {}
 
 void AdsInstaller::BindCheats(Engine::Di::Container& /*container*/) {}
 
-void AdsInstaller::BindAnalytics(Engine::Di::Container& /*container*/) {}
+void AdsInstaller::BindAnalytics(Engine::Di::Container& container)
+{
+    // Only sends: the game's analytics controller is the one that starts the bridge.
+    container.BindSelf<AdsAnalyticsController>().FromNew();
+}
 
 } // namespace Quillmont::PulpBlitz::Game

@@ -22,6 +22,7 @@
 #include "ui/controls/UIGameClickControls.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <filesystem>
@@ -231,6 +232,37 @@ TEST(AutoplayBotGame, AnAdNetworkThatFailsOrIsSlowNeverLeavesTheGameWaiting)
         EXPECT_EQ(application.Summary().levelsWon, 2) << "the run went on to its end";
         EXPECT_EQ(application.Summary().rewardedShown, 0);
         EXPECT_EQ(application.Summary().levelsLost, 1) << "no ad ready in time, so the death failed the level";
+    }
+}
+
+TEST(AutoplayBotGame, EveryServiceGetsTheLevelEventsOfARunWithTheirParameters)
+{
+    AutoplayBotGameArm arm;
+    arm.killPlayerInLevel = 0;
+    const Engine::Testing::TempFolder data("pb-autoplay");
+    Application application(BotRunOptions(data, 1));
+    application.SetFrameObserver([&arm](Engine::Runtime& runtime) { return arm.OnFrame(runtime); });
+    ASSERT_EQ(application.Run(), 0);
+    for (const char* service : {"appmetrica", "engine", "facebook"}) {
+        SCOPED_TRACE(service);
+        std::ifstream file(data / "analytics" / (std::string(service) + ".jsonl"));
+        std::vector<std::string> events;
+        std::vector<std::string> results;
+        for (std::string line; std::getline(file, line);) {
+            const nlohmann::json entry = nlohmann::json::parse(line);
+            if (!entry.contains("event")) {
+                continue;
+            }
+            events.push_back(entry["event"]);
+            if (entry["event"] == "level_finish") {
+                results.push_back(entry["parameters"]["result"].get<std::string>() + " "
+                    + std::to_string(entry["parameters"]["progress"].get<int>()));
+                EXPECT_EQ(entry["parameters"]["level_number"], 1);
+                EXPECT_EQ(entry["parameters"]["level_type"], "simple");
+            }
+        }
+        EXPECT_EQ(events, (std::vector<std::string>{"app_launch", "level_start", "level_finish", "level_start", "level_finish"}));
+        EXPECT_EQ(results, (std::vector<std::string>{"lose 0", "win 100"}));
     }
 }
 

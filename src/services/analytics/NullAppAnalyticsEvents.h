@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/controllers/IAppAnalyticsEvents.h"
+#include "services/analytics/IAppAnalyticsEvents.h"
 
 namespace Quillmont::Project::Game {
 

@@ -7,6 +7,7 @@
 #include "services/ads/AppLovinAdsInstaller.h"
 #include "services/ads/UIAdsScreen.h"
 #include "services/analytics/AnalyticsInstaller.h"
+#include "services/app_rating/AppRatingInstaller.h"
 #include "sdk/analytics/AnalyticsServicesSdk.h"
 #include "services/ads/AppLovinAdsConfigs.h"
 #include "services/remote_config/RemoteConfigConfigs.h"
@@ -24,6 +25,7 @@ void RegisterServicesComponents(Engine::ComponentRegistry& registry)
     registry.Register<Sdk::TestAdsOverlay>();
     registry.Register<AnalyticsInstaller>();
     registry.Register<FacebookInstaller>();
+    registry.Register<AppRatingInstaller>();
     registry.Register<Sdk::AppMetricaSdk>();
     registry.Register<Sdk::AppsFlyerSdk>();
 }

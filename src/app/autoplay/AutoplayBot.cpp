@@ -33,6 +33,7 @@
 #include "ui/skins/SkinScreenButtons.h"
 #include "ui/skins/UIWeaponSkinUnlockScreen.h"
 #include "ui/screens/level/UILevelFailedScreen.h"
+#include "ui/screens/rating/UIAppRatingScreen.h"
 
 #include <glm/geometric.hpp>
 
@@ -152,6 +153,7 @@ void AutoplayBot::FindGamePieces(Engine::World& world, std::int64_t frame)
     RefindIfGone(world, _player);
     RefindIfGone(world, _completeScreen);
     RefindIfGone(world, _failedScreen);
+    RefindIfGone(world, _ratingScreen);
     RefindIfGone(world, _skinUnlockScreen);
 }
 
@@ -173,6 +175,13 @@ bool AutoplayBot::HandleScreens(double now)
 {
     using PulpBlitz::Game::EScreenState;
     if (HandleAdCard(now)) {
+        return true;
+    }
+    // The rating prompt covers the level-complete screen: the bot skips it, as most players do.
+    if (PulpBlitz::Game::UIAppRatingScreen* rating = _ratingScreen.Get();
+        rating != nullptr && rating->ScreenState() == EScreenState::OPEN) {
+        _aim.reset();
+        Press(rating->Owner(), RatingCloseButton, now);
         return true;
     }
     if (PulpBlitz::Game::UILevelFailedScreen* failed = _failedScreen.Get();

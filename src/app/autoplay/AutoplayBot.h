@@ -30,6 +30,7 @@ class LevelsController;
 class PlayerCharacterController;
 class UILevelCompleteScreen;
 class UILevelFailedScreen;
+class UIAppRatingScreen;
 class UIWeaponSkinUnlockScreen;
 } // namespace Quillmont::PulpBlitz::Game
 
@@ -49,6 +50,7 @@ namespace Quillmont::Project::Game {
 /// - the level-failed screen: takes the continuation when offered, declines it when it turns
 ///   out not to be available, and otherwise restarts;
 /// - the level-complete screen: presses continue;
+/// - the rating prompt: closes it without rating;
 /// - a skin unlock screen over it: skips, leaving the skin unopened and the choice as it was;
 /// - a test ad on screen (it covers everything else): waits for its countdown to end, then
 ///   presses its close button, so a rewarded ad is always watched through.
@@ -68,6 +70,8 @@ public:
     static constexpr float BodyCentreHeight = 0.8f;
     /// Frames between searches for game pieces not found yet.
     static constexpr std::int64_t SearchIntervalFrames = 15;
+    /// The rating prompt's close button, under the prompt's root.
+    static constexpr std::string_view RatingCloseButton = "Screen/Panel/Card/CloseButton";
     /// Metres above the player's feet that a throw leaves from.
     static constexpr float ThrowHeight = 1.2f;
     /// Height of a standing hostage, metres.
@@ -137,6 +141,8 @@ private:
     Engine::Ref<PulpBlitz::Game::PlayerCharacterController> _player;
     Engine::Ref<PulpBlitz::Game::UILevelCompleteScreen> _completeScreen;
     Engine::Ref<PulpBlitz::Game::UILevelFailedScreen> _failedScreen;
+    /// Optional: a scene may have no rating prompt.
+    Engine::Ref<PulpBlitz::Game::UIAppRatingScreen> _ratingScreen;
     Engine::Ref<PulpBlitz::Game::UIWeaponSkinUnlockScreen> _skinUnlockScreen;
     std::int64_t _lastSearchFrame = -SearchIntervalFrames;
     std::optional<PendingPress> _press;

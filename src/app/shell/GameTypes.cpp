@@ -107,6 +107,8 @@
 #include "ui/screens/level/UIGameRestartButton.h"
 #include "ui/screens/level/UILevelCompleteScreen.h"
 #include "ui/screens/level/UILevelFailedScreen.h"
+#include "ui/screens/rating/UIAppRatingScreen.h"
+#include "ui/screens/rating/UIAppRatingStarItem.h"
 #include "ui/screens/level/UILevelInfoScreen.h"
 #include "ui/screens/level/UILevelProgressPanel.h"
 #include "ui/screens/level/UILevelStageBossBarPanel.h"
@@ -180,6 +182,8 @@ void RegisterComponents(Engine::ComponentRegistry& registry)
     registry.Register<PulpBlitz::Game::UILevelInfoScreen>();
     registry.Register<PulpBlitz::Game::UILevelCompleteScreen>();
     registry.Register<PulpBlitz::Game::UILevelFailedScreen>();
+    registry.Register<PulpBlitz::Game::UIAppRatingScreen>();
+    registry.Register<PulpBlitz::Game::UIAppRatingStarItem>();
     registry.Register<PulpBlitz::Game::UIGameLevelInfoPanel>();
     registry.Register<PulpBlitz::Game::UILevelProgressPanel>();
     registry.Register<PulpBlitz::Game::UILevelStageBossBarPanel>();

@@ -25,6 +25,7 @@
 #include "engine/platform/DeviceInfo.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/Random.h"
+#include "engine/platform/UrlOpener.h"
 #include "engine/platform/Window.h"
 #include "engine/prefs/KeyValueStore.h"
 #include "engine/puppet/PuppetSystem.h"
@@ -131,6 +132,16 @@ bool RunSession::OpenDataFolder()
     sdk.remoteConfigUrl = RemoteConfigUrlOf(_options);
     sdk.dataDirectory = info.persistentDataPath;
     sdk.hasWindow = !_options.headless;
+    if (_options.headless) {
+        // No browser for a run nobody watches: the address is only logged.
+        Engine::UrlOpener::SetLauncher([](const std::vector<std::string>& argv) {
+            Engine::PlatformLog::LogFormat(Engine::ELogType::LOG, "UrlOpener -> Open -> {0} (headless: not opened)",
+                argv.empty() ? std::string() : argv.back());
+            return true;
+        });
+    } else {
+        Engine::UrlOpener::SetLauncher({});
+    }
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "ui/screens/level/UILevelCompleteScreen.h"
 #include "ui/screens/level/UILevelFailedScreen.h"
 #include "ui/screens/level/UILevelInfoScreen.h"
+#include "ui/screens/rating/UIAppRatingScreen.h"
 #include "ui/skins/UIWeaponSkinUnlockScreen.h"
 #include "ui/skins/UIWeaponSkinsStoreScreen.h"
 
@@ -31,6 +32,7 @@ void GameUISceneInstaller::Visit(Engine::Archive& archive)
     archive.Field("levelInfoScreen", _levelInfoScreen);
     archive.Field("levelCompleteScreen", _levelCompleteScreen);
     archive.Field("levelFailedScreen", _levelFailedScreen);
+    archive.Field("appRatingScreen", _appRatingScreen);
     archive.Field("weaponSkinsStoreScreen", _weaponSkinsStoreScreen);
     archive.Field("weaponSkinUnlockScreen", _weaponSkinUnlockScreen);
 }
@@ -52,6 +54,10 @@ void GameUISceneInstaller::BindScreens(Engine::Di::Container& container)
     container.BindAll<UILevelInfoScreen>().FromInstance(_levelInfoScreen.Get());
     container.BindAll<UILevelCompleteScreen>().FromInstance(_levelCompleteScreen.Get());
     container.BindAll<UILevelFailedScreen>().FromInstance(_levelFailedScreen.Get());
+    // Optional: a scene without the rating screen asks for the review directly.
+    if (_appRatingScreen) {
+        container.BindAll<UIAppRatingScreen>().FromInstance(_appRatingScreen.Get());
+    }
 }
 
 void GameUISceneInstaller::BindSkins(Engine::Di::Container& container)

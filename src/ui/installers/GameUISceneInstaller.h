@@ -9,6 +9,7 @@ class UIGameClickControls;
 class UIGameSwipeControls;
 class UILevelCompleteScreen;
 class UILevelFailedScreen;
+class UIAppRatingScreen;
 class UILevelInfoScreen;
 class UIMessagePopupScreen;
 class UIMessageScreen;
@@ -38,6 +39,7 @@ private:
     Engine::Ref<UILevelInfoScreen> _levelInfoScreen;
     Engine::Ref<UILevelCompleteScreen> _levelCompleteScreen;
     Engine::Ref<UILevelFailedScreen> _levelFailedScreen;
+    Engine::Ref<UIAppRatingScreen> _appRatingScreen;
     Engine::Ref<UIWeaponSkinsStoreScreen> _weaponSkinsStoreScreen;
     Engine::Ref<UIWeaponSkinUnlockScreen> _weaponSkinUnlockScreen;
 };

@@ -20,6 +20,8 @@
 #include "game/levels/items/ILevelItem.h"
 #include "game/levels/stages/ILevelStageItem.h"
 #include "ui/controls/UIGameClickControls.h"
+#include "ui/screens/framework/EScreenState.h"
+#include "ui/screens/rating/UIAppRatingScreen.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -264,6 +266,35 @@ TEST(AutoplayBotGame, EveryServiceGetsTheLevelEventsOfARunWithTheirParameters)
         EXPECT_EQ(events, (std::vector<std::string>{"app_launch", "level_start", "level_finish", "level_start", "level_finish"}));
         EXPECT_EQ(results, (std::vector<std::string>{"lose 0", "win 100"}));
     }
+}
+
+TEST(AutoplayBotGame, TheRatingPromptOpensAfterTheRemoteLevelInPlaceOfAnInterstitial)
+{
+    AutoplayBotGameArm arm;
+    const Engine::Testing::TempFolder data("pb-autoplay");
+    LaunchOptions options = BotRunOptions(data, 3, "ok");
+    options.remoteConfigUrl = RemoteSettingsFile(data,
+        R"("app_rate_us_levels": "[1]", "ads_interstitial_min_level": "0", "ads_interstitial_cooldown": "0")");
+    Application application(options);
+    bool promptSeen = false;
+    application.SetFrameObserver([&](Engine::Runtime& runtime) {
+        if (const auto* rating = runtime.GetWorld().FindFirst<UIAppRatingScreen>()) {
+            promptSeen = promptSeen || rating->ScreenState() == EScreenState::OPEN;
+        }
+        return arm.OnFrame(runtime);
+    });
+    ASSERT_EQ(application.Run(), 0);
+    EXPECT_TRUE(promptSeen);
+    EXPECT_EQ(application.Summary().levelsWon, 3) << "the bot closed the prompt and played on";
+    // Two completions before the run's end: the prompt took the place of the first one's ad.
+    EXPECT_EQ(application.Summary().interstitialsShown, 1);
+    std::ifstream file(data / "analytics" / "engine.jsonl");
+    int skips = 0;
+    for (std::string line; std::getline(file, line);) {
+        const nlohmann::json entry = nlohmann::json::parse(line);
+        skips += entry.value("event", "") == "rate_us" && entry["parameters"]["rate_result"] == 0 ? 1 : 0;
+    }
+    EXPECT_EQ(skips, 1);
 }
 
 TEST(AutoplayBotGame, TheSameSeedPlaysTheSameRunAgainInTheSameProcess)

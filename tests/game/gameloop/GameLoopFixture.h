@@ -42,9 +42,11 @@
 #include "ui/skins/UIWeaponSkinUnlockScreen.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -305,6 +307,20 @@ inline void StoreInt(const std::filesystem::path& dataDir, Tools::EPlayerPrefsKe
     ASSERT_TRUE(store.Save());
 }
 
+/// The bundled remote settings without the rating prompt's levels, written into `folder`, as
+/// the address a run fetches them from: a loop test that plays many levels is not stopped by
+/// a prompt it does not answer.
+inline std::string QuietRemoteSettings(const std::filesystem::path& folder)
+{
+    std::ifstream bundled(std::filesystem::path(PB_CONTENT_DIR) / "Configs" / "RemoteConfigDefault.json");
+    nlohmann::json document = nlohmann::json::parse(bundled);
+    document["values"]["app_rate_us_levels"] = "";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path file = folder / "remote-settings.json";
+    std::ofstream(file) << document.dump();
+    return "file://" + file.string();
+}
+
 /// Headless options on a data folder. The console stays quiet; every line still reaches
 /// `GameRunResult::log`. The ad network has nothing to show, so no ad covers the loop unless a
 /// test asks for `adsMode` "ok".
@@ -313,6 +329,7 @@ inline Project::Game::LaunchOptions HeadlessOptions(const std::filesystem::path&
     Project::Game::LaunchOptions options;
     options.headless = true;
     options.adsMode = "nofill";
+    options.remoteConfigUrl = QuietRemoteSettings(dataDir.parent_path());
     options.frames = maxFrames;
     options.dataDirectory = dataDir.string();
     options.logLevel = "off";

@@ -16,8 +16,8 @@
 #include "game/levels/controller/LevelsController.h"
 #include "services/ads/IAdsConditionsController.h"
 #include "services/ads/IAdsController.h"
+#include "services/app_rating/AppRatingConditionsController.h"
 #include "game/levels/game/IGameAnalyticsEvents.h"
-#include "game/levels/game/IGameAppRatingConditions.h"
 #include "game/levels/game/IGameSlowMoController.h"
 #include "game/levels/game/ILevelCompleteScreen.h"
 #include "game/levels/game/ILevelFailedScreen.h"
@@ -55,7 +55,7 @@ void GameController::Inject(Engine::Di::Resolver& resolver)
     _slowMoManager = resolver.TryGet<IGameSlowMoController>();
     _adsConditionsController = resolver.TryGet<IAdsConditionsController>();
     _adsController = resolver.TryGet<IAdsController>();
-    _appRatingConditionsController = resolver.TryGet<IGameAppRatingConditions>();
+    _appRatingConditionsController = resolver.TryGet<AppRatingConditionsController>();
     if (IGameAnalyticsEvents* analytics = resolver.TryGet<IGameAnalyticsEvents>()) {
         _analytics = analytics;
     }

@@ -30,7 +30,7 @@ class ICharacterController;
 class IDamageableItem;
 class IAdsConditionsController;
 class IAdsController;
-class IGameAppRatingConditions;
+class AppRatingConditionsController;
 class IGameConfigs;
 class IGameSlowMoController;
 class ILevelCompleteScreen;
@@ -213,7 +213,7 @@ private:
     Engine::Ref<IGameSlowMoController> _slowMoManager;
     IAdsConditionsController* _adsConditionsController = nullptr;
     IAdsController* _adsController = nullptr;
-    IGameAppRatingConditions* _appRatingConditionsController = nullptr;
+    AppRatingConditionsController* _appRatingConditionsController = nullptr;
     /// Never null: the null analytics until the container binds real ones.
     IGameAnalyticsEvents* _analytics = &NullGameAnalyticsEvents::Shared();
 

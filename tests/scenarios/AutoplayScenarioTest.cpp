@@ -119,5 +119,23 @@ TEST(AutoplayScenario, AWrongLevelCountPrintsTheUsageAndExitsTwo)
     }
 }
 
+TEST(AutoplayScenario, TheExpertSkillIsTheDefaultBotAndANoviceNeedsLonger)
+{
+    const TempFolder dir("pb-autoplay-skill");
+    const auto play = [&dir](const std::vector<std::string>& skill) {
+        std::vector<std::string> arguments = {"--headless", "--autoplay", "--levels", "2", "--seed", "4", "--frames", "36000",
+            "--data-dir", (dir / ("data" + std::to_string(skill.size()) + (skill.empty() ? "" : skill.back()))).string()};
+        arguments.insert(arguments.end(), skill.begin(), skill.end());
+        const ProcessResult run = RunGame(arguments, dir);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        return AutoplaySummary(run);
+    };
+    const nlohmann::json byDefault = play({});
+    EXPECT_EQ(play({"--autoplay-skill", "expert"}), byDefault);
+    const nlohmann::json novice = play({"--autoplay-skill", "novice"});
+    EXPECT_EQ(novice["levelsWon"], 2) << novice.dump();
+    EXPECT_GT(novice["simulatedSeconds"].get<double>(), byDefault["simulatedSeconds"].get<double>()) << novice.dump();
+}
+
 } // namespace
 } // namespace Quillmont::Testing

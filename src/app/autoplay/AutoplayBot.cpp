@@ -67,9 +67,11 @@ Engine::SceneObject* PressableButton(Engine::SceneObject* object)
 
 } // namespace
 
-AutoplayBot::AutoplayBot(std::uint64_t seed, Engine::ScriptedInput& input)
+AutoplayBot::AutoplayBot(std::uint64_t seed, Engine::ScriptedInput& input, EAutoplaySkill skill)
     : _input(input)
-    , _reaction(seed)
+    , _skill(AutoplaySkill::Of(skill))
+    , _reaction(seed, _skill.reactionMinimumSeconds, _skill.reactionMaximumSeconds)
+    , _aimError(seed, _skill.aimErrorWidths)
 {
 }
 
@@ -276,10 +278,11 @@ void AutoplayBot::HandleStage(PulpBlitz::Game::ILevelStageItem& stage, double ga
     }
     _aim.reset();
     _lastTarget = sight->enemy;
-    _nextThrowGameSeconds = gameNow + ThrowLandingSeconds;
+    _nextThrowGameSeconds = gameNow + _skill.throwIntervalSeconds;
     ++_throwsCount;
-    Tools::LogManager::Loggger().Debug("AutoplayBot -> Throw -> viewport = ({0}, {1})", sight->viewport.x, sight->viewport.y);
-    Tap(sight->viewport);
+    const Engine::Vec2 tap = AimedTap(*sight);
+    Tools::LogManager::Loggger().Debug("AutoplayBot -> Throw -> viewport = ({0}, {1})", tap.x, tap.y);
+    Tap(tap);
 }
 
 std::optional<AutoplayBot::Sight> AutoplayBot::ChooseTarget(PulpBlitz::Game::ILevelStageItem& stage)
@@ -295,6 +298,7 @@ std::optional<AutoplayBot::Sight> AutoplayBot::ChooseTarget(PulpBlitz::Game::ILe
     CollectHostages(stage);
     _sightings.clear();
     _sightedEnemies.clear();
+    _sightedCentres.clear();
     const auto* fight = dynamic_cast<const PulpBlitz::Game::BossFightLevelStageEnemiesController*>(enemies);
     if (fight != nullptr && fight->HasLivingBoss()) {
         const PulpBlitz::Game::BossEnemyCharacterController& boss = *fight->GetBossEnemyCharacterController();
@@ -320,7 +324,30 @@ std::optional<AutoplayBot::Sight> AutoplayBot::ChooseTarget(PulpBlitz::Game::ILe
     if (!chosen) {
         return std::nullopt;
     }
-    return Sight{_sightedEnemies[*chosen], _sightings[*chosen].viewport};
+    return Sight{_sightedEnemies[*chosen], _sightings[*chosen].viewport, _sightedCentres[*chosen]};
+}
+
+Engine::Vec2 AutoplayBot::AimedTap(const Sight& sight)
+{
+    if (_skill.aimErrorWidths <= 0.0) {
+        return sight.viewport;
+    }
+    const Engine::Camera* camera = GameCamera();
+    if (camera == nullptr) {
+        return sight.viewport;
+    }
+    // The body's width as it looks from here: its centre and a point half a width to the
+    // camera's right, both on screen.
+    const Engine::Vec3 side = sight.world + camera->GetTransform().Right() * (TargetWidthMetres * 0.5f);
+    const Engine::Vec3 centre = camera->WorldToScreenPoint(sight.world);
+    const Engine::Vec3 edge = camera->WorldToScreenPoint(side);
+    const float widthPixels = 2.0f * glm::length(Engine::Vec2(edge) - Engine::Vec2(centre));
+    const Engine::Vec2 offset = _aimError.NextOffset(widthPixels);
+    const glm::ivec2 size = camera->ScreenSize();
+    if (size.x <= 0 || size.y <= 0) {
+        return sight.viewport;
+    }
+    return sight.viewport + offset / Engine::Vec2(static_cast<float>(size.x), static_cast<float>(size.y));
 }
 
 bool AutoplayBot::FacesCamera(const Engine::Camera& camera, const PulpBlitz::Game::ICharacterController& boss,
@@ -345,6 +372,7 @@ void AutoplayBot::AddSighting(const Engine::Camera& camera, Engine::Component* t
     }
     _sightings.push_back(AutoplayTargetChooser::See(camera, centre, playerPosition));
     _sightedEnemies.emplace_back(target);
+    _sightedCentres.push_back(centre);
 }
 
 void AutoplayBot::CollectHostages(PulpBlitz::Game::ILevelStageItem& stage)

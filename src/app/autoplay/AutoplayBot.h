@@ -1,6 +1,8 @@
 #pragma once
 
+#include "app/autoplay/AutoplayAimError.h"
 #include "app/autoplay/AutoplayReactionTimer.h"
+#include "app/autoplay/AutoplaySkill.h"
 #include "app/autoplay/AutoplayTargetChooser.h"
 #include "engine/math/Math.h"
 #include "engine/object/Lifetime.h"
@@ -45,8 +47,8 @@ namespace Quillmont::Project::Game {
 ///   can see through the game camera (its body centre on screen and in front of the camera)
 ///   and can hit without a hostage of the stage near the tap's ray or the throw's path (with
 ///   a boss in the stage: the nearest of the boss's unbroken parts, the only way to hurt it),
-///   waits a human reaction delay of game time, taps there, and taps again only once that
-///   throw could have landed (`ThrowLandingSeconds` of game time);
+///   waits a human reaction delay of game time, taps there (off its centre by the skill's aim
+///   error), and taps again only after the skill's throw interval of game time;
 /// - the level-failed screen: takes the continuation when offered, declines it when it turns
 ///   out not to be available, and otherwise restarts;
 /// - the level-complete screen: presses continue;
@@ -58,12 +60,10 @@ namespace Quillmont::Project::Game {
 /// Buttons are pressed at their on-screen rectangles, only once their screen is fully open
 /// and the button can be pressed, after a reaction delay of real time (the failed screen is
 /// shown with game time stopped). Anything missing (no camera yet, no stage, screens still
-/// animating) simply waits for a later frame. The delays come from the run's seed. Main
-/// thread only.
+/// animating) simply waits for a later frame. The delays and aim errors come from the run's
+/// seed and their sizes from the skill (`AutoplaySkill`). Main thread only.
 class AutoplayBot : public Engine::Lifetime {
 public:
-    /// Game seconds after a throw before the next one, the time a throw takes to land.
-    static constexpr double ThrowLandingSeconds = 0.5;
     /// Real seconds a continuation is given to start before it is declined.
     static constexpr double ContinueGiveUpSeconds = 2.0;
     /// Metres above an enemy's movement node taken as its body centre when it has no puppet.
@@ -79,9 +79,11 @@ public:
     /// How far a tap's ray and a throw's path keep from a hostage, metres: its body and the
     /// bullet's radius with room to spare.
     static constexpr float HostageClearance = 0.7f;
+    /// Metres across an enemy's body, what the aim error is measured against.
+    static constexpr float TargetWidthMetres = 0.6f;
 
-    /// Taps through `input`, which must outlive the bot.
-    AutoplayBot(std::uint64_t seed, Engine::ScriptedInput& input);
+    /// Taps through `input`, which must outlive the bot, playing as well as `skill` says.
+    AutoplayBot(std::uint64_t seed, Engine::ScriptedInput& input, EAutoplaySkill skill = EAutoplaySkill::EXPERT);
 
     /// Looks at the game after a frame and taps when it is time to.
     void OnFrame(Engine::Runtime& runtime);
@@ -107,6 +109,7 @@ private:
     struct Sight {
         Target enemy;
         Engine::Vec2 viewport{0.0f};
+        Engine::Vec3 world{0.0f};
     };
 
     void FindGamePieces(Engine::World& world, std::int64_t frame);
@@ -131,11 +134,15 @@ private:
     /// keep clear of every hostage.
     void AddSighting(const Engine::Camera& camera, Engine::Component* target, const Engine::Vec3& centre,
         const Engine::Vec3& playerPosition, const Engine::Vec3& throwPosition);
+    /// `sight`'s tap point moved by the aim error, in window viewport units.
+    [[nodiscard]] Engine::Vec2 AimedTap(const Sight& sight);
     [[nodiscard]] Engine::Camera* GameCamera() const;
     void Tap(Engine::Vec2 viewport);
 
     Engine::ScriptedInput& _input;
+    AutoplaySkill _skill;
     AutoplayReactionTimer _reaction;
+    AutoplayAimError _aimError;
     Engine::Ref<PulpBlitz::Game::LevelsController> _levels;
     Engine::Ref<PulpBlitz::Game::GameController> _game;
     Engine::Ref<PulpBlitz::Game::PlayerCharacterController> _player;
@@ -155,6 +162,8 @@ private:
     std::vector<AutoplaySighting> _sightings;
     std::vector<AutoplayObstacle> _hostages;
     std::vector<Target> _sightedEnemies;
+    /// Where each sighted target is, the point a tap aims at.
+    std::vector<Engine::Vec3> _sightedCentres;
 };
 
 } // namespace Quillmont::Project::Game

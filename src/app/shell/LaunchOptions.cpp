@@ -129,6 +129,7 @@ struct TypedValues {
     std::string frames;
     std::string seed;
     std::string levels;
+    std::string autoplaySkill;
     std::string window;
     std::string safeArea;
     std::string at;
@@ -245,6 +246,15 @@ std::string ReadValues(const CLI::App& app, const TypedValues& typed, LaunchOpti
             [&] { return ReadWholeNumber<std::uint64_t>(typed.seed, 0, std::numeric_limits<std::uint64_t>::max(), options.seed); }},
         {"--levels", typed.levels,
             [&] { return ReadWholeNumber<int>(typed.levels, 1, std::numeric_limits<int>::max(), levels); }},
+        {"--autoplay-skill", typed.autoplaySkill,
+            [&] {
+                const std::optional<EAutoplaySkill> skill = AutoplaySkill::Parse(typed.autoplaySkill);
+                if (!skill) {
+                    return std::string("expected novice, casual or expert");
+                }
+                options.autoplaySkill = *skill;
+                return std::string();
+            }},
         {"--window", typed.window, [&] { return ReadWindowSize(typed.window, options.windowWidth, options.windowHeight); }},
         {"--safe-area", typed.safeArea,
             [&] {
@@ -295,7 +305,10 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv)
     app.add_flag("--headless", options.headless, "Run without a window on a virtual clock");
     app.add_option("--frames", typed.frames, "Quit after N frames")->type_name("N");
     app.add_option("--seed", typed.seed, "Seed of the game's random numbers")->type_name("N");
-    app.add_flag("--autoplay", options.autoplay, "Let the bot play the game with scripted taps");
+    CLI::Option* autoplay = app.add_flag("--autoplay", options.autoplay, "Let the bot play the game with scripted taps");
+    app.add_option("--autoplay-skill", typed.autoplaySkill, "How well the bot plays: novice, casual or expert (default)")
+        ->type_name("SKILL")
+        ->needs(autoplay);
     app.add_option("--levels", typed.levels, "Quit after N completed levels")->type_name("N");
     app.add_option("--data-dir", options.dataDirectory, "Folder for preferences, service files and the log file")
         ->type_name("DIR");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/autoplay/AutoplaySkill.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -15,6 +17,8 @@ struct LaunchOptions {
     std::uint64_t seed = 0;
     /// Let the autoplay bot play: it taps through scripted input as a person would.
     bool autoplay = false;
+    /// How well the bot plays: its reaction times, throw rate and aim error.
+    EAutoplaySkill autoplaySkill = EAutoplaySkill::EXPERT;
     /// End the run (cleanly, with the summary) once this many levels are completed; none plays
     /// on. Headless, it also lifts the default frame limit.
     std::optional<int> levels;

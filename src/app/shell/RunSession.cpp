@@ -305,7 +305,7 @@ void RunSession::PlayFrames(const Application::FrameObserver& observer)
     const std::int64_t limit = FrameLimit();
     if (_options.autoplay) {
         _scriptedInput = std::make_unique<Engine::ScriptedInput>(*_input, _runtime->GetClock());
-        _bot = std::make_unique<AutoplayBot>(_options.seed, *_scriptedInput);
+        _bot = std::make_unique<AutoplayBot>(_options.seed, *_scriptedInput, _options.autoplaySkill);
     }
     while (!_failed && !QuitSignal::Requested() && (limit < 0 || _frames < limit) && !WindowClosed()) {
         _runtime->RunFrame();

@@ -119,11 +119,13 @@ private:
 namespace {
 
 /// A headless autoplay run of `levels` levels that keeps its preferences in `data`, with an ad
-/// network that has nothing to show unless `ads` says otherwise.
-LaunchOptions BotRunOptions(const Engine::Testing::TempFolder& data, int levels, const char* ads = "nofill")
+/// network that has nothing to show unless `ads` says otherwise, played at `skill`.
+LaunchOptions BotRunOptions(const Engine::Testing::TempFolder& data, int levels, const char* ads = "nofill",
+    EAutoplaySkill skill = EAutoplaySkill::EXPERT)
 {
     LaunchOptions options;
     options.adsMode = ads;
+    options.autoplaySkill = skill;
     options.headless = true;
     options.autoplay = true;
     options.levels = levels;
@@ -317,6 +319,32 @@ TEST(AutoplayBotGame, TheSameSeedPlaysTheSameRunAgainInTheSameProcess)
     EXPECT_EQ(summaries[0].levelsLost, summaries[1].levelsLost);
     EXPECT_EQ(summaries[0].deaths, summaries[1].deaths);
     EXPECT_EQ(hits[0], hits[1]);
+}
+
+TEST(AutoplayBotGame, LowerSkillsTapOffTheirTargetsAndTakeLongerToWin)
+{
+    struct Played {
+        int misses = 0;
+        int hits = 0;
+        std::int64_t frames = 0;
+    };
+    const auto play = [](EAutoplaySkill skill) {
+        AutoplayBotGameArm arm;
+        const Engine::Testing::TempFolder data("pb-autoplay");
+        Application application(BotRunOptions(data, 2, "nofill", skill));
+        application.SetFrameObserver([&arm](Engine::Runtime& runtime) { return arm.OnFrame(runtime); });
+        EXPECT_EQ(application.Run(), 0);
+        EXPECT_EQ(application.Summary().levelsWon, 2) << static_cast<int>(skill);
+        return Played{arm.misses, arm.hits, application.Summary().frames};
+    };
+    const Played novice = play(EAutoplaySkill::NOVICE);
+    const Played casual = play(EAutoplaySkill::CASUAL);
+    const Played expert = play(EAutoplaySkill::EXPERT);
+    EXPECT_EQ(expert.misses, 0);
+    EXPECT_GT(novice.misses, 0) << "a newcomer's taps land off the enemy now and then";
+    EXPECT_GT(novice.hits, 0);
+    EXPECT_GT(novice.frames, casual.frames);
+    EXPECT_GT(casual.frames, expert.frames);
 }
 
 } // namespace

@@ -45,5 +45,37 @@ TEST(AutoplayFlags, ALevelCountThatIsNotAPositiveWholeNumberIsRefusedWithExitTwo
     }
 }
 
+TEST(AutoplayFlags, ASkillIsReadByNameOnlyWithTheBotAndTheExpertIsTheDefault)
+{
+    struct Case {
+        std::vector<std::string> arguments;
+        std::optional<EAutoplaySkill> skill; // none: refused with exit code 2
+    };
+    const std::vector<Case> cases = {
+        {{"--autoplay"}, EAutoplaySkill::EXPERT},
+        {{"--autoplay", "--autoplay-skill", "novice"}, EAutoplaySkill::NOVICE},
+        {{"--autoplay-skill=casual", "--autoplay"}, EAutoplaySkill::CASUAL},
+        {{"--autoplay", "--autoplay-skill", "expert"}, EAutoplaySkill::EXPERT},
+        {{"--autoplay", "--autoplay-skill", "Novice"}, std::nullopt},
+        {{"--autoplay", "--autoplay-skill", ""}, std::nullopt},
+        {{"--autoplay", "--autoplay-skill"}, std::nullopt},
+        {{"--autoplay-skill", "novice"}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const CommandLineResult result = ParseArguments(c.arguments);
+        if (c.skill) {
+            ASSERT_TRUE(result.options.has_value()) << ::testing::PrintToString(c.arguments) << result.message;
+            EXPECT_EQ(result.options->autoplaySkill, *c.skill) << ::testing::PrintToString(c.arguments);
+        } else {
+            EXPECT_FALSE(result.options.has_value()) << ::testing::PrintToString(c.arguments);
+            EXPECT_EQ(result.exitCode, 2) << ::testing::PrintToString(c.arguments);
+            EXPECT_NE(result.message.find("--autoplay"), std::string::npos) << result.message;
+        }
+    }
+    const CommandLineResult wrong = ParseArguments({"--autoplay", "--autoplay-skill", "pro"});
+    EXPECT_EQ(wrong.message.substr(0, wrong.message.find('\n')),
+        "pulpblitz: --autoplay-skill 'pro': expected novice, casual or expert");
+}
+
 } // namespace
 } // namespace Quillmont::Project::Game

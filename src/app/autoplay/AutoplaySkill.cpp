@@ -10,9 +10,9 @@ struct NamedSkill {
     AutoplaySkill settings;
 };
 
-// A newcomer takes about a second to find a new enemy and taps well off its middle often
-// enough to miss about half the time; a casual player is quicker and closer; the expert is the
-// bot's original play: quick reactions and every tap on the body's centre.
+// A newcomer takes about a second to find a new enemy and often taps well off its middle, wide
+// of the body; a casual player is quicker and closer; the expert is the bot's original play:
+// quick reactions and every tap on the body's centre.
 constexpr NamedSkill Skills[] = {
     {"novice", EAutoplaySkill::NOVICE, {0.8, 1.2, 0.8, 0.75}},
     {"casual", EAutoplaySkill::CASUAL, {0.45, 0.7, 0.6, 0.4}},

@@ -31,6 +31,7 @@
 #include "ui/screens/level/LevelScreenButtons.h"
 #include "ui/screens/level/UILevelCompleteScreen.h"
 #include "ui/skins/SkinScreenButtons.h"
+#include "ui/skins/UIPickupWeaponScreen.h"
 #include "ui/skins/UIWeaponSkinUnlockScreen.h"
 #include "ui/screens/level/UILevelFailedScreen.h"
 #include "ui/screens/rating/UIAppRatingScreen.h"
@@ -157,6 +158,7 @@ void AutoplayBot::FindGamePieces(Engine::World& world, std::int64_t frame)
     RefindIfGone(world, _failedScreen);
     RefindIfGone(world, _ratingScreen);
     RefindIfGone(world, _skinUnlockScreen);
+    RefindIfGone(world, _pickupWeaponScreen);
 }
 
 bool AutoplayBot::HandleAdCard(double now)
@@ -198,6 +200,12 @@ bool AutoplayBot::HandleScreens(double now)
         unlock != nullptr && unlock->ScreenState() == EScreenState::OPEN) {
         _aim.reset();
         Press(unlock->Owner(), PulpBlitz::Game::SkinScreenButtons::UnlockSkip, now);
+        return true;
+    }
+    if (PulpBlitz::Game::UIPickupWeaponScreen* pickup = _pickupWeaponScreen.Get();
+        pickup != nullptr && pickup->ScreenState() == EScreenState::OPEN) {
+        _aim.reset();
+        Press(pickup->Owner(), PulpBlitz::Game::SkinScreenButtons::PickupClose, now);
         return true;
     }
     if (PulpBlitz::Game::UILevelCompleteScreen* complete = _completeScreen.Get();

@@ -33,6 +33,7 @@ class PlayerCharacterController;
 class UILevelCompleteScreen;
 class UILevelFailedScreen;
 class UIAppRatingScreen;
+class UIPickupWeaponScreen;
 class UIWeaponSkinUnlockScreen;
 } // namespace Quillmont::PulpBlitz::Game
 
@@ -54,6 +55,7 @@ namespace Quillmont::Project::Game {
 /// - the level-complete screen: presses continue;
 /// - the rating prompt: closes it without rating;
 /// - a skin unlock screen over it: skips, leaving the skin unopened and the choice as it was;
+/// - the weapon pick-up screen at a level's start: declines, keeping the knife;
 /// - a test ad on screen (it covers everything else): waits for its countdown to end, then
 ///   presses its close button, so a rewarded ad is always watched through.
 ///
@@ -151,6 +153,7 @@ private:
     /// Optional: a scene may have no rating prompt.
     Engine::Ref<PulpBlitz::Game::UIAppRatingScreen> _ratingScreen;
     Engine::Ref<PulpBlitz::Game::UIWeaponSkinUnlockScreen> _skinUnlockScreen;
+    Engine::Ref<PulpBlitz::Game::UIPickupWeaponScreen> _pickupWeaponScreen;
     std::int64_t _lastSearchFrame = -SearchIntervalFrames;
     std::optional<PendingPress> _press;
     std::optional<double> _startTapDue;

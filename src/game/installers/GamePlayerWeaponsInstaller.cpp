@@ -2,6 +2,7 @@
 
 #include "engine/asset/Archive.h"
 #include "engine/di/Container.h"
+#include "game/skins/PickupWeaponsController.h"
 #include "game/skins/PlayerWeaponsSkinsDataController.h"
 #include "game/skins/WeaponSkinUnlockConfigs.h"
 #include "game/skins/WeaponSkinUnlockController.h"
@@ -42,6 +43,7 @@ void GamePlayerWeaponsInstaller::BindControllers(Engine::Di::Container& containe
     container.BindAll<BulletsController>().FromNewComponentOnNewObject();
     container.BindInterfaces<WeaponsSkinsController>().FromNewComponentOnNewObject();
     container.BindInterfaces<WeaponSkinUnlockController>().FromNew();
+    container.BindAll<PickupWeaponsController>().FromNew();
 }
 
 } // namespace Quillmont::PulpBlitz::Game

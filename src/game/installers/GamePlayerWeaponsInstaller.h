@@ -10,7 +10,7 @@ namespace Quillmont::PulpBlitz::Game {
 /// The game scene's guns and bullets: the bullet configurations (content field
 /// "bulletsConfigs", bound as `IBulletsConfigs`) and the skin catalogues ("weaponsSkinsConfigs",
 /// bound by their interfaces), the player's skin choices and the skin unlock state, values and
-/// rules (each new), and the bullet and gun item sources (`BulletsController`,
+/// rules and the weapon pick-up rules (each new), and the bullet and gun item sources (`BulletsController`,
 /// `WeaponsSkinsController`, each a new component on a new object). A missing asset is a
 /// composition error.
 class GamePlayerWeaponsInstaller : public Engine::Di::MonoInstaller {

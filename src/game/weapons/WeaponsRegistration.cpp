@@ -3,6 +3,8 @@
 #include "engine/asset/AssetTypeRegistry.h"
 #include "engine/asset/ComponentRegistry.h"
 #include "game/installers/GamePlayerWeaponsInstaller.h"
+#include "game/skins/LevelStagePickupWeaponsController.h"
+#include "game/skins/PickupWeaponItem.h"
 #include "game/skins/WeaponsSkinsConfigs.h"
 #include "game/skins/WeaponsSkinsController.h"
 #include "game/weapons/bullets/BulletsConfigs.h"
@@ -58,6 +60,8 @@ void RegisterWeaponsComponents(Engine::ComponentRegistry& registry)
     RegisterWeaponsComponentOnce<FreezeballsGunWeaponItem>(registry);
     RegisterWeaponsComponentOnce<SplittersGunWeaponItem>(registry);
     RegisterWeaponsComponentOnce<BasePlayerGunWeaponItem>(registry);
+    RegisterWeaponsComponentOnce<PickupWeaponItem>(registry);
+    RegisterWeaponsComponentOnce<LevelStagePickupWeaponsController>(registry);
 }
 
 void RegisterWeaponsAssetTypes(Engine::AssetTypeRegistry& registry)

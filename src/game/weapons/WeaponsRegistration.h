@@ -7,7 +7,8 @@ class ComponentRegistry;
 
 namespace Quillmont::PulpBlitz::Game {
 
-/// The gun, bullet and skin component classes content may name, and their installer. Classes
+/// The gun, bullet, skin and weapon pick-up component classes content may name, and their
+/// installer. Classes
 /// already registered are skipped, so tools and tests may call it next to the game's own list.
 void RegisterWeaponsComponents(Engine::ComponentRegistry& registry);
 /// The bullet and skin configuration asset kinds; kinds already registered are skipped.

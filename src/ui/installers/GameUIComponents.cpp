@@ -1,9 +1,14 @@
 #include "ui/installers/GameUIComponents.h"
 
 #include "engine/asset/ComponentRegistry.h"
+#include "ui/layout/UIAdsBannerArea.h"
+#include "ui/layout/UIAdsBannerBackPanel.h"
 #include "ui/layout/UICanvasCameraSetter.h"
+#include "ui/layout/UISafeAreaAdsBannerCalculator.h"
 #include "ui/layout/UISafeAreaNotchCalculator.h"
 #include "ui/layout/UISafeAreaPanel.h"
+#include "ui/skins/UIPickupWeaponItem.h"
+#include "ui/skins/UIPickupWeaponScreen.h"
 #include "ui/skins/UIWeaponSkinStoreItem.h"
 #include "ui/skins/UIWeaponSkinUnlockRewardsPanel.h"
 #include "ui/skins/UIWeaponSkinUnlockScreen.h"
@@ -49,6 +54,11 @@ void RegisterGameUIComponents(Engine::ComponentRegistry& registry)
     RegisterGameUIComponentOnce<UISafeAreaPanel>(registry);
     RegisterGameUIComponentOnce<UISafeAreaNotchCalculator>(registry);
     RegisterGameUIComponentOnce<UICanvasCameraSetter>(registry);
+    RegisterGameUIComponentOnce<UISafeAreaAdsBannerCalculator>(registry);
+    RegisterGameUIComponentOnce<UIAdsBannerArea>(registry);
+    RegisterGameUIComponentOnce<UIAdsBannerBackPanel>(registry);
+    RegisterGameUIComponentOnce<UIPickupWeaponScreen>(registry);
+    RegisterGameUIComponentOnce<UIPickupWeaponItem>(registry);
 }
 
 } // namespace Quillmont::PulpBlitz::Game

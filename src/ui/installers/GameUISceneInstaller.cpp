@@ -10,6 +10,7 @@
 #include "ui/screens/level/UILevelFailedScreen.h"
 #include "ui/screens/level/UILevelInfoScreen.h"
 #include "ui/screens/rating/UIAppRatingScreen.h"
+#include "ui/skins/UIPickupWeaponScreen.h"
 #include "ui/skins/UIWeaponSkinUnlockScreen.h"
 #include "ui/skins/UIWeaponSkinsStoreScreen.h"
 
@@ -35,6 +36,7 @@ void GameUISceneInstaller::Visit(Engine::Archive& archive)
     archive.Field("appRatingScreen", _appRatingScreen);
     archive.Field("weaponSkinsStoreScreen", _weaponSkinsStoreScreen);
     archive.Field("weaponSkinUnlockScreen", _weaponSkinUnlockScreen);
+    archive.Field("pickupWeaponScreen", _pickupWeaponScreen);
 }
 
 void GameUISceneInstaller::BindApp(Engine::Di::Container& container)
@@ -67,6 +69,9 @@ void GameUISceneInstaller::BindSkins(Engine::Di::Container& container)
     }
     if (_weaponSkinUnlockScreen) {
         container.BindAll<UIWeaponSkinUnlockScreen>().FromInstance(_weaponSkinUnlockScreen.Get());
+    }
+    if (_pickupWeaponScreen) {
+        container.BindAll<UIPickupWeaponScreen>().FromInstance(_pickupWeaponScreen.Get());
     }
 }
 

@@ -13,6 +13,7 @@ class UIAppRatingScreen;
 class UILevelInfoScreen;
 class UIMessagePopupScreen;
 class UIMessageScreen;
+class UIPickupWeaponScreen;
 class UIWeaponSkinUnlockScreen;
 class UIWeaponSkinsStoreScreen;
 
@@ -20,7 +21,7 @@ class UIWeaponSkinsStoreScreen;
 /// controls and the three level screens, each bound by its own type. Content fields:
 /// messageScreen, messagePopupScreen, gameSwipeControls, gameClickControls, levelInfoScreen,
 /// levelCompleteScreen, levelFailedScreen; a missing one is a composition error. The skin
-/// screens are bound when the scene has them: weaponSkinsStoreScreen, weaponSkinUnlockScreen.
+/// screens are bound when the scene has them: weaponSkinsStoreScreen, weaponSkinUnlockScreen, pickupWeaponScreen.
 class GameUISceneInstaller : public Engine::Di::MonoInstaller {
 public:
     void InstallBindings(Engine::Di::Container& container) override;
@@ -42,6 +43,7 @@ private:
     Engine::Ref<UIAppRatingScreen> _appRatingScreen;
     Engine::Ref<UIWeaponSkinsStoreScreen> _weaponSkinsStoreScreen;
     Engine::Ref<UIWeaponSkinUnlockScreen> _weaponSkinUnlockScreen;
+    Engine::Ref<UIPickupWeaponScreen> _pickupWeaponScreen;
 };
 
 } // namespace Quillmont::PulpBlitz::Game

@@ -95,13 +95,19 @@ void UISafeAreaPanel::ApplySafeArea(Engine::Vec2 screenSize, Engine::Rect safeAr
     if (rect == nullptr || screenSize.x <= 0.0f || screenSize.y <= 0.0f) {
         return;
     }
-    const Engine::Vec2 anchorMin(safeAreaRect.x / screenSize.x, safeAreaRect.y / screenSize.y);
-    const Engine::Vec2 anchorMax(
-        (safeAreaRect.x + safeAreaRect.width) / screenSize.x, (safeAreaRect.y + safeAreaRect.height) / screenSize.y);
-    if (anchorMin.x >= 0.0f && anchorMin.y >= 0.0f && anchorMax.x >= 0.0f && anchorMax.y >= 0.0f) {
-        rect->SetAnchorMin(anchorMin);
-        rect->SetAnchorMax(anchorMax);
+    SetAnchors(*rect, screenSize, safeAreaRect);
+}
+
+bool UISafeAreaPanel::SetAnchors(Engine::RectTransform& rect, Engine::Vec2 screenSize, Engine::Rect safeArea)
+{
+    const Engine::Vec2 anchorMin(safeArea.x / screenSize.x, safeArea.y / screenSize.y);
+    const Engine::Vec2 anchorMax((safeArea.x + safeArea.width) / screenSize.x, (safeArea.y + safeArea.height) / screenSize.y);
+    if (anchorMin.x < 0.0f || anchorMin.y < 0.0f || anchorMax.x < 0.0f || anchorMax.y < 0.0f) {
+        return false;
     }
+    rect.SetAnchorMin(anchorMin);
+    rect.SetAnchorMax(anchorMax);
+    return true;
 }
 
 void UISafeAreaPanel::Visit(Engine::Archive& archive)

@@ -40,6 +40,10 @@ public:
 
     [[nodiscard]] Engine::Rect GetLastSafeArea() const { return _lastSafeArea; }
 
+    /// Sets `rect`'s anchors to the pixel rectangle `safeArea` of a screen of `screenSize`,
+    /// only when all four anchor values are 0 or more; says whether it did.
+    static bool SetAnchors(Engine::RectTransform& rect, Engine::Vec2 screenSize, Engine::Rect safeArea);
+
     void Visit(Engine::Archive& archive) override;
 
 private:

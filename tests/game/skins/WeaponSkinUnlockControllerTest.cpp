@@ -1,4 +1,4 @@
-#include "FakeAdsControllerBase.h"
+#include "ScriptedRewardedAds.h"
 #include "SkinsFixture.h"
 
 #include "engine/platform/UrlOpener.h"
@@ -210,23 +210,6 @@ TEST_F(WeaponSkinUnlockControllerTest, StartingUpUnlocksKnifeSkinsWhoseSavedStep
     EXPECT_FALSE(data.IsWeaponSkinUnlocked(EWeaponId::FIREBALL, Id::FIREBALL_DEFAULT)) << "knife skins only";
 }
 
-
-/// Rewarded ads that start while `ready` holds and end with the result the test gives.
-class ScriptedRewardedAds final : public FakeAdsControllerBase, public Engine::Lifetime {
-public:
-    bool ready = true;
-    std::vector<EAdPlacement> shown;
-    std::vector<AdResultCallback> pending;
-    bool ShowRewardedAd(EAdPlacement placement, AdResultCallback callback) override
-    {
-        if (!ready) {
-            return false;
-        }
-        shown.push_back(placement);
-        pending.push_back(std::move(callback));
-        return true;
-    }
-};
 
 TEST_F(WeaponSkinUnlockControllerTest, ARewardedAdCountsOnlyWhenItEndsCompleted)
 {

@@ -8,6 +8,7 @@
 #include "engine/ui/UiTree.h"
 #include "game/skins/EWeaponSkinId.h"
 #include "game/skins/IWeaponSkinConfig.h"
+#include "game/weapons/guns/EWeaponId.h"
 #include "game/weapons/guns/IGunWeaponItem.h"
 #include "game/weapons/guns/PlayerGunWeaponController.h"
 #include "ui/skins/SkinScreenButtons.h"
@@ -19,6 +20,9 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include <fstream>
 #include <map>
 #include <set>
 
@@ -189,6 +193,55 @@ TEST_F(SkinsFlowTest, LevelsFillTheProgressOfTheNextKnifeAcrossRunsUntilItsUnloc
     EXPECT_EQ(StoredInt(_dataDir, Key::player_weapons_unlock_value, "KNIFE_KNIFE_FORK"), 2);
     EXPECT_EQ(StoredInt(_dataDir, Key::player_weapons_unlocked, "KNIFE_KNIFE_FORK"), 1);
     EXPECT_EQ(StoredInt(_dataDir, Key::player_weapons_selected_id, "KNIFE"), -1) << "skipping chooses nothing";
+}
+
+/// The weapon in the player's hand, or `NONE`.
+EWeaponId HeldWeapon(const GameProbe& game)
+{
+    PlayerCharacterController* player = game.Player();
+    PlayerGunWeaponController* gun = player != nullptr ? player->GetPlayerGunWeaponController() : nullptr;
+    IGunWeaponItem* item = gun != nullptr ? gun->GetCurrentWeaponItem() : nullptr;
+    return item != nullptr ? item->WeaponId() : EWeaponId::NONE;
+}
+
+TEST_F(SkinsFlowTest, TheSecondLevelsFireballIsPickedUpOnTheWayUnlessPickingStartsAtThatLevel)
+{
+    // The second Garden level lays a fireball between the first stage's start and its exit.
+    struct Case {
+        const char* name;
+        const char* minLevel;
+        EWeaponId afterFirstStage;
+    };
+    for (const Case& c : {Case{"below the minimum level", "3", EWeaponId::FIREBALL}, Case{"from the minimum level on", "1", EWeaponId::KNIFE}}) {
+        SCOPED_TRACE(c.name);
+        const Engine::Testing::TempFolder folder("pb-skins-pickup");
+        const std::filesystem::path remote = folder / "remote.json";
+        {
+            std::ifstream bundled(std::filesystem::path(PB_CONTENT_DIR) / "Configs" / "RemoteConfigDefault.json");
+            nlohmann::json settings = nlohmann::json::parse(bundled);
+            settings["values"]["game_weapons_min_level"] = c.minLevel;
+            std::ofstream(remote) << settings.dump();
+        }
+        GameScript script;
+        PlayLevel(script, 0, [](GameProbe& game) { game.TapButton("LevelCompleteScreen", LevelScreenButtons::CompleteContinue); });
+        script.Then("continue shown", [](GameProbe& game) { return game.LevelCompleteContinueShown(); },
+            [](GameProbe& game) { EXPECT_TRUE(game.TapButton("LevelCompleteScreen", LevelScreenButtons::CompleteContinue)); });
+        script.Then("second level ready", [](GameProbe& game) { return WaitsForFirstTap(game, 1); }, [](GameProbe& game) {
+            EXPECT_EQ(HeldWeapon(game), EWeaponId::KNIFE);
+            game.Tap();
+        });
+        script.Then("first stage walked", [](GameProbe& game) {
+            if (game.StageActive() && game.AliveEnemies() > 0) {
+                game.KillStageEnemies();
+            }
+            ILevelStageItem* stage = game.Stage();
+            return stage != nullptr && stage->GetIndex() == 1;
+        }, [&c](GameProbe& game) { EXPECT_EQ(HeldWeapon(game), c.afterFirstStage); });
+        Project::Game::LaunchOptions options = HeadlessOptions(folder / "data", FlowFrameBudget);
+        options.remoteConfigUrl = "file://" + remote.string();
+        const GameRunResult result = PlayGame(options, script);
+        EXPECT_TRUE(result.finished) << "waiting for: " << result.waitingFor;
+    }
 }
 
 TEST_F(SkinsFlowTest, ASavedKnifeThatIsNoKnifeSkinIsReplacedByTheDefaultWithALogLine)

@@ -1,7 +1,13 @@
 #include "../screens/ScreenFixture.h"
 
+#include "FakeAdsControllerBase.h"
 #include "LogCapture.h"
 
+#include "engine/object/Lifetime.h"
+#include "ui/layout/BannerDensity.h"
+#include "ui/layout/UIAdsBannerArea.h"
+
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "ui/layout/BaseSafeAreaPanelCalculator.h"
@@ -101,6 +107,51 @@ TEST_F(SafeAreaTest, APanelWithoutARectangleSaysSoAndGoes)
     RunFrames(1);
     EXPECT_EQ(log.Count("Cannot apply safe area - no RectTransform found on NoRect"), 1);
     EXPECT_FALSE(held.IsValid());
+}
+
+
+TEST(BannerDensityTest, TheDensityBucketRoundsHalvesToTheEvenNeighbour)
+{
+    struct Case {
+        float dpi;
+        int bucket;
+    };
+    for (const Case& c : {Case{420.0f, 3}, Case{400.0f, 2}, Case{240.0f, 2}, Case{160.0f, 1}, Case{560.0f, 4}, Case{0.0f, 0}}) {
+        EXPECT_EQ(BannerDensity::Bucket(c.dpi), c.bucket) << c.dpi;
+    }
+}
+
+/// A banner of 50 density-independent pixels that shows when the test says so.
+class FakeBannerAds final : public FakeAdsControllerBase, public Engine::Lifetime {
+public:
+    bool showing = false;
+    [[nodiscard]] bool IsBannerAdShowing(EAdPlacement /*placement*/) const override { return showing; }
+    [[nodiscard]] int GetBannerHeight() const override { return 50; }
+};
+
+TEST_F(SafeAreaTest, TheBannerAreaKeepsItsPanelAboveTheBannerBandWhileTheBannerShows)
+{
+    Engine::Screen::SetDpi(420.0f);
+    auto& area = SpawnScreen<UIAdsBannerArea>(R"({"type": "Template", "name": "Area", "components": [
+        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}, {"type": "UIAdsBannerArea"}]})");
+    FakeBannerAds ads;
+    area.Initialize(&ads);
+    RunFrames(1);
+    auto& rect = *area.Owner().GetComponent<Engine::RectTransform>();
+    EXPECT_FLOAT_EQ(rect.AnchorMin().y, 0.0f);
+
+    ads.showing = true;
+    ads.onAdDisplayed.Invoke(EAdType::BANNER, EAdPlacement::B_DEFAULT);
+    // 50 dp at 420 dpi (bucket 3) is 150 pixels, times the canvas scale.
+    const float band = 150.0f * area.Owner().GetComponentInParent<Engine::Canvas>()->RootCanvas().ScaleFactor();
+    EXPECT_NEAR(area.GetLastSafeArea().y, band, 0.01f);
+    EXPECT_NEAR(rect.AnchorMin().y, band / static_cast<float>(ScreenHeight), 1e-5f);
+
+    ads.showing = false;
+    ads.onAdClosed.Invoke(EAdType::INTERSTITIAL, EAdPlacement::I_DEFAULT);
+    EXPECT_NEAR(rect.AnchorMin().y, band / static_cast<float>(ScreenHeight), 1e-5f) << "other ad types are not the banner";
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(rect.AnchorMin().y, 0.0f) << "a frame later the changed state is seen anyway";
 }
 
 } // namespace

@@ -34,6 +34,8 @@ protected:
 
     /// Authoring: collect only items whose objects are active.
     [[nodiscard]] bool OnlyActiveItems() const { return _onlyActiveItems; }
+    /// The activity every restart gives the items from now on.
+    void SetActiveStateByDefault(bool value) { _activeStateByDefault = value; }
     /// Content field `rootItems`: where a controller puts the objects it makes in play (the
     /// hittable items' debris), or nullptr.
     [[nodiscard]] Engine::SceneObject* GetRootItems() const { return _rootItems.Get(); }

@@ -1,0 +1,11 @@
+#include "game/skins/LevelStagePickupWeaponsController.h"
+
+namespace Quillmont::PulpBlitz::Game {
+
+void LevelStagePickupWeaponsController::Disable()
+{
+    SetActiveStateByDefault(false);
+    SetActive(false, true);
+}
+
+} // namespace Quillmont::PulpBlitz::Game

@@ -1,0 +1,91 @@
+// The skin screens drawn by the real game in a window (SDL's offscreen driver on a real GL
+// context): the store before a level, the unlock screen after the level that unlocks a knife,
+// and the top bar and store button under a simulated notch and bottom inset. Set
+// PB_SCREENSHOT_DIR to keep the frames as PNG files.
+#include "GameFrameChecks.h"
+
+#include "ui/skins/SkinScreenButtons.h"
+#include "ui/skins/UIWeaponSkinUnlockScreen.h"
+#include "ui/skins/UIWeaponSkinsStoreScreen.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace Quillmont::PulpBlitz::Game::Testing {
+namespace {
+
+void KeepFrame(const Engine::CapturedFrame& frame, const char* name)
+{
+    if (const char* dir = std::getenv("PB_SCREENSHOT_DIR")) {
+        EXPECT_TRUE(frame.SavePng((std::filesystem::path(dir) / name).string()));
+    }
+}
+
+/// How many pixels of `rect` differ clearly from `color`.
+int CountFar(const Engine::CapturedFrame& frame, const Engine::Rect& rect, const Engine::Color& color)
+{
+    return static_cast<int>(rect.width * rect.height) - CountNear(frame, rect, color, 0.15f);
+}
+
+TEST(SkinScreensRender, TheStoreAndTheUnlockScreenAreDrawnAndNothingSitsUnderTheNotch)
+{
+    const Engine::Testing::TempFolder folder("pb-skin-screens-render");
+    Project::Game::LaunchOptions options = WindowOptions(folder, 60 * 60);
+    options.safeAreaTop = 80;
+    options.safeAreaBottom = 120;
+    // One level-count step already counted: the next completed level unlocks the fork.
+    StoreInt(folder / "data", Tools::EPlayerPrefsKey::player_weapons_unlock_value, "KNIFE_KNIFE_FORK", 1);
+
+    bool drewAnything = false;
+    GameScript script;
+    script.Always([](GameProbe& game) {
+        if (game.StageActive() && game.AliveEnemies() > 0) {
+            game.KillStageEnemies();
+        }
+    });
+    script.Then("store button", [](GameProbe& game) {
+        Engine::SceneObject* button = game.FindObject("WeaponSkinsStoreButtonPanel", SkinScreenButtons::StoreOpen);
+        return game.LevelReady() && game.IsClosed<UILevelInfoScreen>() && button != nullptr && button->ActiveInHierarchy();
+    }, [&](GameProbe& game) {
+        const Engine::CapturedFrame frame = CaptureGameFrame();
+        ASSERT_FALSE(frame.Empty());
+        drewAnything = true;
+        KeepFrame(frame, "notch.png");
+        const float top = static_cast<float>(frame.height) - 80.0f;
+        const Engine::Rect toggle = RectOf(game, "TopBar", "Bar/Settings/Toggle");
+        EXPECT_LE(toggle.y + toggle.height, top + 0.5f) << "the settings toggle stays below the notch";
+        const Engine::Rect store = RectOf(game, "WeaponSkinsStoreButtonPanel", std::string(SkinScreenButtons::StoreOpen));
+        EXPECT_GE(store.y, 120.0f - 0.5f) << "the store button stays above the bottom inset";
+        EXPECT_TRUE(game.TapButton("WeaponSkinsStoreButtonPanel", SkinScreenButtons::StoreOpen));
+    });
+    script.Then("store open", [](GameProbe& game) { return game.IsOpen<UIWeaponSkinsStoreScreen>(); }, [](GameProbe& game) {
+        const Engine::CapturedFrame frame = CaptureGameFrame();
+        KeepFrame(frame, "store.png");
+        // The gold letters of the title.
+        const Engine::Rect title = RectOf(game, "WeaponSkinsStoreScreen", "Screen/Panel/Title");
+        EXPECT_GT(CountNear(frame, title, {1.0f, 0.86f, 0.4f, 1.0f}, 0.12f), static_cast<int>(title.width * title.height * 0.03f));
+        // The chosen knife's big icon is drawn over the panel.
+        const Engine::Rect icon = RectOf(game, "WeaponSkinsStoreScreen", "Screen/Panel/Current/Icon");
+        EXPECT_GT(CountFar(frame, icon, {0.1f, 0.11f, 0.2f, 1.0f}), static_cast<int>(icon.width * icon.height * 0.05f));
+        EXPECT_TRUE(game.TapButton("WeaponSkinsStoreScreen", SkinScreenButtons::StoreClose));
+    });
+    script.Then("store closed", [](GameProbe& game) { return game.IsClosed<UIWeaponSkinsStoreScreen>() && game.InputIdle(); },
+        [](GameProbe& game) { game.Tap(); });
+    script.Then("unlock screen", [](GameProbe& game) { return game.IsOpen<UIWeaponSkinUnlockScreen>(); }, [](GameProbe& game) {
+        const Engine::CapturedFrame frame = CaptureGameFrame();
+        KeepFrame(frame, "unlock.png");
+        const Engine::Rect icon = RectOf(game, "WeaponSkinUnlockScreen", "Screen/Panel/Item/Icon");
+        EXPECT_GT(CountFar(frame, icon, {0.03f, 0.04f, 0.08f, 1.0f}), static_cast<int>(icon.width * icon.height * 0.05f))
+            << "the fork's icon is drawn";
+        EXPECT_TRUE(game.TapButton("WeaponSkinUnlockScreen", SkinScreenButtons::UnlockSkip));
+    });
+
+    if (!PlayInWindow(options, script, drewAnything)) {
+        GTEST_SKIP() << "no window with OpenGL on this machine";
+    }
+}
+
+} // namespace
+} // namespace Quillmont::PulpBlitz::Game::Testing

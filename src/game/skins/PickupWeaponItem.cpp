@@ -5,6 +5,7 @@
 #include "engine/scene/Transform.h"
 #include "game/characters/player/IPlayerCharacterController.h"
 #include "game/levels/items/zones/PickWeaponInteractiveZone.h"
+#include "game/reactions/effects/EffectsController.h"
 #include "services/settings/SoundsController.h"
 
 namespace Quillmont::PulpBlitz::Game {
@@ -72,7 +73,12 @@ void PickupWeaponItem::OnDetectPlayerItem(IPlayerCharacterController& player, bo
     SetActive(false, false);
 }
 
-void PickupWeaponItem::PlayEffect(EEffectId /*effectId*/, const Engine::Vec3& /*position*/, const Engine::Quat& /*rotation*/) {}
+void PickupWeaponItem::PlayEffect(EEffectId effectId, const Engine::Vec3& position, const Engine::Quat& rotation)
+{
+    if (EffectsController* effects = EffectsController::Instance()) {
+        effects->PlayEffect(effectId, position, rotation);
+    }
+}
 
 void PickupWeaponItem::PlaySound(ESoundId soundId)
 {

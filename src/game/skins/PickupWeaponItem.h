@@ -39,7 +39,7 @@ public:
 protected:
     virtual void OnDetectComponent(Engine::Component& component, bool state);
     virtual void OnDetectPlayerItem(IPlayerCharacterController& player, bool state);
-    /// No effects controller reaches level items yet; subclasses may play one.
+    /// Through the scene's effects controller; nothing without one.
     virtual void PlayEffect(EEffectId effectId, const Engine::Vec3& position, const Engine::Quat& rotation);
     virtual void PlaySound(ESoundId soundId);
 

@@ -24,7 +24,10 @@ namespace Quillmont::PulpBlitz::Game {
 void PickupWeaponsController::Inject(Engine::Di::Resolver& resolver)
 {
     Initialize(resolver.TryGet<IPickupWeaponScreen>(), resolver.TryGet<RemoteConfigController>(), resolver.TryGet<IAdsController>());
-    Initialize(resolver.Get<LevelsController>());
+    // A scene without levels (a tool, a test of the installer) has nothing to decide.
+    if (LevelsController* levels = resolver.TryGet<LevelsController>()) {
+        Initialize(*levels);
+    }
 }
 
 void PickupWeaponsController::Initialize(IPickupWeaponScreen* pickupWeaponScreen, RemoteConfigController* remoteConfigController,

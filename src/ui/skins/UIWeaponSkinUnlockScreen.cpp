@@ -205,7 +205,9 @@ void UIWeaponSkinUnlockScreen::CheckCurrentProgress(const IWeaponSkinConfig* con
         return;
     }
     const bool unlocked = rules->IsWeaponSkinUnlocked(*config);
-    const bool opened = rules->IsWeaponSkinOpened(*config);
+    // A skin that needs no opening counts as opened, but only an unlocked one is shown so: a
+    // locked one shows its own progress and its boost.
+    const bool opened = unlocked && rules->IsWeaponSkinOpened(*config);
     const int target = config->UnlockValue() > 0 ? config->UnlockValue() : 1;
     const float fraction =
         unlocked || opened ? 1.0f : static_cast<float>(rules->GetWeaponSkinUnlockValue(*config)) / static_cast<float>(target);

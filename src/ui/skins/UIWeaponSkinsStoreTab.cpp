@@ -128,8 +128,10 @@ void UIWeaponSkinsStoreTab::SetItemData(UIWeaponSkinStoreItem& card, const IWeap
     if (rules == nullptr) {
         return;
     }
-    card.SetSkinConfig(config, rules->IsWeaponSkinUnlocked(config), rules->IsWeaponSkinOpened(config),
-        rules->GetWeaponSkinUnlockValue(config));
+    // Only an unlocked skin shows as opened: one that needs no opening still shows its
+    // silhouette and progress until it is earned.
+    const bool unlocked = rules->IsWeaponSkinUnlocked(config);
+    card.SetSkinConfig(config, unlocked, unlocked && rules->IsWeaponSkinOpened(config), rules->GetWeaponSkinUnlockValue(config));
 }
 
 void UIWeaponSkinsStoreTab::OnItemClick(UIWeaponSkinStoreItem& card)

@@ -73,8 +73,10 @@ TEST(HostagesAndBossesRender, AHostageStageTheProgressPanelAndABossFightWithItsB
     StoreInt(folder / "data", Tools::EPlayerPrefsKey::player_level_current, "SIMPLE", 5);
     GameScript fight;
     int fullBar = 0;
+    // The boss level may offer a weapon first; the fight is played with the knife.
+    fight.Always([](GameProbe& game) { game.DeclinePickupWeaponScreen(); });
     fight.Then("the boss level", [](GameProbe& game) {
-        return game.LevelReady() && game.IsClosed<UILevelInfoScreen>() && game.InputIdle();
+        return game.LevelReady() && game.IsClosed<UILevelInfoScreen>() && game.IsClosed<UIPickupWeaponScreen>() && game.InputIdle();
     }, [](GameProbe& game) { game.Tap(); });
     fight.Then("the bar over the fight", [](GameProbe& game) {
         return game.StageActive() && game.IsOpen<UILevelStageBossBarPanel>();

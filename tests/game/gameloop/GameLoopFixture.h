@@ -39,6 +39,7 @@
 #include "ui/screens/level/UILevelFailedScreen.h"
 #include "ui/screens/level/UILevelInfoScreen.h"
 #include "ui/skins/SkinScreenButtons.h"
+#include "ui/skins/UIPickupWeaponScreen.h"
 #include "ui/skins/UIWeaponSkinUnlockScreen.h"
 
 #include <gtest/gtest.h>
@@ -170,6 +171,17 @@ public:
     {
         if (IsOpen<UIWeaponSkinUnlockScreen>() && InputIdle()) {
             TapButton("WeaponSkinUnlockScreen", SkinScreenButtons::UnlockSkip);
+        }
+    }
+    /// Declines a weapon pick-up screen that a level opened at its start (once its close
+    /// button has grown in), as a player keeping the knife would; for `GameScript::Always`.
+    void DeclinePickupWeaponScreen()
+    {
+        if (IsOpen<UIPickupWeaponScreen>() && InputIdle()) {
+            Engine::SceneObject* close = FindObject("PickupWeaponScreen", SkinScreenButtons::PickupClose);
+            if (close != nullptr && close->GetTransform().LocalScale().x > 0.99f) {
+                TapButton("PickupWeaponScreen", SkinScreenButtons::PickupClose);
+            }
         }
     }
     template <class TScreen>

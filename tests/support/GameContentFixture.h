@@ -10,6 +10,7 @@
 #include "engine/asset/Instantiate.h"
 #include "engine/asset/Template.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/slicing/SlicingSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/TweenRunner.h"
 
@@ -39,6 +40,7 @@ protected:
         GetTime().SetFixedDeltaTime(STEP);
         physics = std::make_unique<Engine::PhysicsWorld>();
         tweens = std::make_unique<Engine::TweenRunner>();
+        slicing = std::make_unique<Engine::SlicingSystem>(GetRuntime());
         Project::Game::RegisterComponents(components);
         Project::Game::RegisterAssetTypes(assetTypes);
         store = std::make_unique<Engine::AssetStore>(_content.Root(), components, assetTypes);
@@ -92,6 +94,7 @@ protected:
     Engine::AssetTypeRegistry assetTypes;
     std::unique_ptr<Engine::PhysicsWorld> physics;
     std::unique_ptr<Engine::TweenRunner> tweens;
+    std::unique_ptr<Engine::SlicingSystem> slicing;
     std::unique_ptr<Engine::AssetStore> store;
 
 private:

@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/slicing/SlicingSystem.h"
 #include "engine/render/NullRenderDevice.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/Runtime.h"
@@ -79,6 +80,7 @@ ContentReport Check(const std::filesystem::path& root, const Rules& rules)
     Engine::PhysicsWorld physics(std::move(layers));
     Engine::TweenRunner tweens;
     Engine::AnimationSystem animation;
+    Engine::SlicingSystem slicing(runtime);
     Engine::UiSystem ui;
     Engine::NullAudioOutput audio;
     Engine::Renderer renderer(std::make_unique<Engine::NullRenderDevice>());

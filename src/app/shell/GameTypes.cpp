@@ -82,6 +82,7 @@
 #include "game/levels/items/BossFightLevelItem.h"
 #include "game/levels/stages/LevelStageItem.h"
 #include "game/reactions/hits/ReactionsComponents.h"
+#include "game/reactions/slicing/SlicingRegistration.h"
 #include "game/weapons/WeaponsRegistration.h"
 #include "game/weapons/slowmo/SlowMoComponents.h"
 #include "services/ServicesTypes.h"
@@ -129,7 +130,8 @@ void RegisterComponents(Engine::ComponentRegistry& registry)
     registry.Install({&Engine::RegisterPhysicsComponents, &Engine::RegisterRenderComponents,
         &Engine::RegisterAnimationComponents, &Engine::RegisterPuppetComponents, &PulpBlitz::Game::RegisterWeaponsComponents,
         &PulpBlitz::Game::RegisterSlowMoComponents, &PulpBlitz::Game::RegisterReactionsComponents,
-        &PulpBlitz::Game::RegisterCharactersComponents, &PulpBlitz::Game::RegisterGameUIComponents});
+        &PulpBlitz::Game::RegisterCharactersComponents, &PulpBlitz::Game::RegisterGameUIComponents,
+        &PulpBlitz::Game::RegisterSlicingComponents});
     registry.Register<Engine::RectTransform>();
     registry.Register<Engine::Canvas>();
     registry.Register<Engine::CanvasScaler>();
@@ -239,6 +241,7 @@ void RegisterAssetTypes(Engine::AssetTypeRegistry& registry)
     registry.Register<Engine::AudioClip>();
     PulpBlitz::Game::RegisterWeaponsAssetTypes(registry);
     PulpBlitz::Game::RegisterReactionsAssetTypes(registry);
+    PulpBlitz::Game::RegisterSlicingAssetTypes(registry);
     registry.Register<PulpBlitz::Game::GameConfigs>();
     registry.Register<PulpBlitz::Game::LevelConfig>();
     registry.Register<PulpBlitz::Game::LocationConfig>();

@@ -29,6 +29,7 @@
 #include "engine/platform/Window.h"
 #include "engine/prefs/KeyValueStore.h"
 #include "engine/puppet/PuppetSystem.h"
+#include "engine/slicing/SlicingSystem.h"
 #include "engine/render/NullRenderDevice.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/gl/GlRenderDevice.h"
@@ -188,6 +189,7 @@ bool RunSession::StartEngineModules()
     _tweens = std::make_unique<Engine::TweenRunner>();
     _animation = std::make_unique<Engine::AnimationSystem>();
     _puppets = std::make_unique<Engine::PuppetSystem>();
+    _slicing = std::make_unique<Engine::SlicingSystem>(*_runtime);
     _ui = std::make_unique<Engine::UiSystem>();
     if (_options.headless) {
         _audio = std::make_unique<Engine::NullAudioOutput>();

@@ -19,6 +19,7 @@ class Input;
 class KeyValueStore;
 class PhysicsWorld;
 class PuppetSystem;
+class SlicingSystem;
 class Renderer;
 class Runtime;
 class SceneManager;
@@ -106,6 +107,7 @@ private:
     std::unique_ptr<Engine::TweenRunner> _tweens;
     std::unique_ptr<Engine::AnimationSystem> _animation;
     std::unique_ptr<Engine::PuppetSystem> _puppets;
+    std::unique_ptr<Engine::SlicingSystem> _slicing;
     std::unique_ptr<Engine::UiSystem> _ui;
     std::unique_ptr<Engine::IAudioOutput> _audio;
     std::unique_ptr<Engine::Haptics> _haptics;

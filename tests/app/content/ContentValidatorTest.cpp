@@ -102,6 +102,28 @@ TEST(ContentValidatorTest, EachMistakeGivesExactlyItsLine)
                 "content/Enemies/Grunt.json: /children/0/components/0/movingSpeed: expected a number, got string",
                 "content/Levels/Garden/Level_02.json: /children/0/overrides/Character#EnemyCharacterMoveController/rotationSpeed: expected a "
                 "number, got string"}},
+        {"a slicing body naming no file",
+            {{"Configs/SlicingCharactersItemsConfigs", R"({"type": "SlicingCharactersItemsConfigs", "configsDictionary":
+                {"ENEMY_TOMATO": {"assetPath": "Bodies/Gone"}}})"}},
+            {"content/Configs/SlicingCharactersItemsConfigs.json: /configsDictionary/ENEMY_TOMATO/assetPath: missing asset 'Bodies/Gone'"}},
+        {"a slicing body without its body item",
+            {{"Meshes/Cube", R"({"type": "MeshRecipe", "parts": [{"shape": "box", "size": [1, 1, 1]}]})"},
+                {"Bodies/Plain", R"({"type": "Template", "children": [{"name": "Look", "components": [{"type": "MeshRenderer",
+                    "mesh": "Meshes/Cube"}]}]})"},
+                {"Configs/SlicingCharactersItemsConfigs", R"({"type": "SlicingCharactersItemsConfigs", "configsDictionary":
+                    {"ENEMY_TOMATO": {"assetPath": "Bodies/Plain"}}})"}},
+            {"content/Configs/SlicingCharactersItemsConfigs.json: /configsDictionary/ENEMY_TOMATO/assetPath: 'Bodies/Plain' has no "
+             "SliceableBodyCharacterItem or SliceableBodyPuppetCharacterItem on its root"}},
+        {"a slicing body with nothing to cut",
+            {{"Bodies/Empty", R"({"type": "Template", "components": [{"type": "SliceableBodyCharacterItem", "characterSlicer": "#CharacterSlicer"},
+                {"type": "CharacterSlicer"}]})"},
+                {"Configs/SlicingCharactersItemsConfigs", R"({"type": "SlicingCharactersItemsConfigs", "configsDictionary":
+                    {"ENEMY_TOMATO": {"assetPath": "Bodies/Empty"}}})"}},
+            {"content/Configs/SlicingCharactersItemsConfigs.json: /configsDictionary/ENEMY_TOMATO/assetPath: 'Bodies/Empty' has no renderer "
+             "with a mesh"}},
+        {"a slicing body without its slicer",
+            {{"Bodies/Loose", R"({"type": "Template", "components": [{"type": "SliceableBodyCharacterItem"}]})"}},
+            {"content/Bodies/Loose.json: /components/0/characterSlicer: a slicing body needs its CharacterSlicer"}},
         {"a number beyond double range", {{"Configs/GameConfigs", R"({"type": "GameConfigs", "levelsChangeDelay": 1e400})"}},
             {"content/Configs/GameConfigs.json: /levelsChangeDelay: broken JSON: number overflow parsing '1e400'"}},
         {"a boss with no parts", {{"Bosses/Empty", R"({"type": "Template", "components": [{"type": "BossEnemyCharacterController"}]})"}},

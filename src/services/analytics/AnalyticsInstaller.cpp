@@ -2,7 +2,10 @@
 
 #include "engine/di/Container.h"
 #include "services/analytics/AnalyticsBridge.h"
-#include "services/analytics/AnalyticsWrappers.h"
+#include "services/analytics/AppMetricaAnalyticsWrapper.h"
+#include "services/analytics/AppsFlyerAnalyticsWrapper.h"
+#include "services/analytics/EngineAnalyticsWrapper.h"
+#include "services/analytics/FacebookAnalyticsWrapper.h"
 #include "services/analytics/FacebookController.h"
 
 namespace Quillmont::PulpBlitz::Game {

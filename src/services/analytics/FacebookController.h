@@ -4,7 +4,7 @@
 #include "engine/di/Lifecycle.h"
 #include "engine/object/Event.h"
 #include "engine/object/Subscriptions.h"
-#include "sdk/analytics/AnalyticsServicesSdk.h"
+#include "sdk/analytics/FacebookSdk.h"
 
 namespace Quillmont::Engine::Di {
 class Resolver;

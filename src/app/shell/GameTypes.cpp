@@ -82,6 +82,7 @@
 #include "game/levels/items/BossFightLevelItem.h"
 #include "game/levels/stages/LevelStageItem.h"
 #include "game/reactions/hits/ReactionsComponents.h"
+#include "game/reactions/rampedbodies/RampedBodiesRegistration.h"
 #include "game/reactions/slicing/SlicingRegistration.h"
 #include "game/weapons/WeaponsRegistration.h"
 #include "game/weapons/slowmo/SlowMoComponents.h"
@@ -131,7 +132,7 @@ void RegisterComponents(Engine::ComponentRegistry& registry)
         &Engine::RegisterAnimationComponents, &Engine::RegisterPuppetComponents, &PulpBlitz::Game::RegisterWeaponsComponents,
         &PulpBlitz::Game::RegisterSlowMoComponents, &PulpBlitz::Game::RegisterReactionsComponents,
         &PulpBlitz::Game::RegisterCharactersComponents, &PulpBlitz::Game::RegisterGameUIComponents,
-        &PulpBlitz::Game::RegisterSlicingComponents});
+        &PulpBlitz::Game::RegisterSlicingComponents, &PulpBlitz::Game::RegisterRampedBodiesComponents});
     registry.Register<Engine::RectTransform>();
     registry.Register<Engine::Canvas>();
     registry.Register<Engine::CanvasScaler>();
@@ -242,6 +243,7 @@ void RegisterAssetTypes(Engine::AssetTypeRegistry& registry)
     PulpBlitz::Game::RegisterWeaponsAssetTypes(registry);
     PulpBlitz::Game::RegisterReactionsAssetTypes(registry);
     PulpBlitz::Game::RegisterSlicingAssetTypes(registry);
+    PulpBlitz::Game::RegisterRampedBodiesAssetTypes(registry);
     registry.Register<PulpBlitz::Game::GameConfigs>();
     registry.Register<PulpBlitz::Game::LevelConfig>();
     registry.Register<PulpBlitz::Game::LocationConfig>();

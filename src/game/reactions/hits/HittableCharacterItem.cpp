@@ -76,6 +76,16 @@ void HittableCharacterItem::SetCharacterController(BaseCharacterController* char
     _characterController = Engine::Ref<BaseCharacterController>(characterController);
 }
 
+bool HittableCharacterItem::KillingHit(IBulletItem& bulletItem, IShotInfo& shotInfo)
+{
+    if (!IsCharacterAlive()) {
+        bulletItem.SetActive(false, false);
+        return false;
+    }
+    HittableCharacterItem::SetHit(bulletItem, shotInfo);
+    return !IsCharacterAlive();
+}
+
 bool HittableCharacterItem::IsCharacterAlive() const
 {
     const BaseCharacterController* character = _characterController.Get();

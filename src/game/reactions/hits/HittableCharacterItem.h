@@ -48,6 +48,9 @@ public:
 protected:
     /// The character exists and is alive.
     [[nodiscard]] bool IsCharacterAlive() const;
+    /// The hit of the reaction items (freeze, burn): a bullet striking a dead character is only
+    /// switched off; otherwise the plain hit. True when this very hit killed the character.
+    bool KillingHit(IBulletItem& bulletItem, IShotInfo& shotInfo);
 
 private:
     Engine::Ref<Engine::SceneObject> _transform;

@@ -1,0 +1,54 @@
+#include "game/reactions/burning/BurnableBodyCharacterItem.h"
+
+#include "core/log/LogManager.h"
+#include "engine/asset/Archive.h"
+#include "engine/asset/ComponentValidation.h"
+
+#include <utility>
+
+namespace Quillmont::PulpBlitz::Game {
+
+void BurnableBodyCharacterItem::Burn(Engine::Material* material, std::function<void()> startCallback,
+    std::function<void()> finishCallback)
+{
+    Tools::LogManager::Loggger().Debug("BurnableBodyCharacterItem -> Burn");
+    std::function<void()> finish = PostBurnStep(std::move(finishCallback));
+    if (CharacterBurner* burner = _characterBurner.Get()) {
+        burner->Burn(GetRenderers(), material, std::move(startCallback), std::move(finish));
+        return;
+    }
+    if (startCallback) {
+        startCallback();
+    }
+    finish();
+}
+
+std::function<void()> BurnableBodyCharacterItem::PostBurnStep(std::function<void()> finishCallback)
+{
+    return [self = Engine::Ref<BurnableBodyCharacterItem>(this), finishCallback = std::move(finishCallback)]() mutable {
+        if (BurnableBodyCharacterItem* live = self.Get()) {
+            live->PostBurn(std::move(finishCallback));
+        }
+    };
+}
+
+void BurnableBodyCharacterItem::PostBurn(std::function<void()> /*callback*/)
+{
+    Burst();
+}
+
+void BurnableBodyCharacterItem::Visit(Engine::Archive& archive)
+{
+    RampedBodyItem::Visit(archive);
+    archive.Field("characterBurner", _characterBurner);
+}
+
+void BurnableBodyCharacterItem::Validate(Engine::ComponentValidation& validation) const
+{
+    RampedBodyItem::Validate(validation);
+    if (!_characterBurner) {
+        validation.Error("/characterBurner", "the body names no burner");
+    }
+}
+
+} // namespace Quillmont::PulpBlitz::Game

@@ -1,0 +1,25 @@
+#include "game/reactions/ramps/PuppetCharacterFreezer.h"
+
+#include "game/reactions/bodies/PuppetPoseTransfer.h"
+#include "game/reactions/rampedbodies/PuppetRampPose.h"
+
+#include <utility>
+
+namespace Quillmont::PulpBlitz::Game {
+
+void PuppetCharacterFreezer::Freeze(Engine::PuppetMaster* puppet, std::span<const Engine::Ref<Engine::BaseRenderer>> renderers,
+    Engine::Material* material, std::function<void()> startCallback, std::function<void()> finishCallback)
+{
+    PuppetRampPose::ThenRamp(*this, puppet,
+        [this, list = RampRenderers(renderers.begin(), renderers.end()), kept = Engine::Ref<Engine::Material>(material),
+            startCallback = std::move(startCallback), finishCallback = std::move(finishCallback)]() mutable {
+            Freeze(list, kept.Get(), std::move(startCallback), std::move(finishCallback));
+        });
+}
+
+void PuppetCharacterFreezer::CopyBones(const Engine::PuppetMaster& puppet)
+{
+    PuppetPoseTransfer::CopyBones(Owner(), puppet);
+}
+
+} // namespace Quillmont::PulpBlitz::Game

@@ -1,5 +1,6 @@
 // What reactions look like in a real GL context: a body turning to ice, a body charring half
-// way through its burn, and the shipped debris of a broken box, checked by pixels.
+// way through its burn, the shipped freezing and burning bodies mid-ramp, and the shipped
+// debris of a broken box, checked by pixels.
 #include "GlRenderFixture.h"
 
 #include "app/shell/GameTypes.h"
@@ -12,12 +13,15 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "game/reactions/burning/BurnableBodyCharacterItem.h"
+#include "game/reactions/freezing/FreezableBodyCharacterItem.h"
 #include "game/reactions/ramps/CharacterBurner.h"
 #include "game/reactions/ramps/CharacterFreezer.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
 namespace Quillmont::PulpBlitz::Game {
 namespace {
@@ -50,9 +54,43 @@ protected:
         return material;
     }
 
+    /// The shipped content, read from the source tree.
+    Engine::AssetStore& Shipped()
+    {
+        if (_store == nullptr) {
+            Project::Game::RegisterComponents(_components);
+            Project::Game::RegisterAssetTypes(_assetTypes);
+            _store = std::make_unique<Engine::AssetStore>(PB_CONTENT_DIR, _components, _assetTypes);
+        }
+        return *_store;
+    }
+
+    /// The mean colour of the 21 x 21 pixels around the centre.
+    static Engine::Color CentreMean(const Engine::CapturedFrame& frame)
+    {
+        Engine::Color sum{0, 0, 0, 0};
+        int count = 0;
+        for (int y = CentreY - 10; y <= CentreY + 10; ++y) {
+            for (int x = CentreX - 10; x <= CentreX + 10; ++x) {
+                const Engine::Color c = frame.Pixel(x, y);
+                sum.r += c.r;
+                sum.g += c.g;
+                sum.b += c.b;
+                ++count;
+            }
+        }
+        const auto n = static_cast<float>(count);
+        return {sum.r / n, sum.g / n, sum.b / n, 1.0f};
+    }
+
     static constexpr Engine::Color Skin{0.86f, 0.16f, 0.12f, 1.0f};
     Engine::MeshRenderer* body = nullptr;
     RampRenderers renderers;
+
+private:
+    Engine::ComponentRegistry _components;
+    Engine::AssetTypeRegistry _assetTypes;
+    std::unique_ptr<Engine::AssetStore> _store;
 };
 
 TEST_F(ReactionsRenderTest, AFrozenBodyTurnsFromItsSkinToIce)
@@ -96,11 +134,7 @@ TEST_F(ReactionsRenderTest, ABurningBodyHalfWayThroughIsPartlyCharred)
 TEST_F(ReactionsRenderTest, ABrokenBoxLeavesItsPlanksScatteredWhereItStood)
 {
     body->Owner().SetActive(false);
-    Engine::ComponentRegistry components;
-    Engine::AssetTypeRegistry assetTypes;
-    Project::Game::RegisterComponents(components);
-    Project::Game::RegisterAssetTypes(assetTypes);
-    Engine::AssetStore store(PB_CONTENT_DIR, components, assetTypes);
+    Engine::AssetStore& store = Shipped();
     Engine::PhysicsWorld physics;
     Engine::SceneObject& ground = GetWorld().CreateObject("Ground");
     ground.GetTransform().SetPosition({0, -1.5f, 0});
@@ -130,6 +164,42 @@ TEST_F(ReactionsRenderTest, ABrokenBoxLeavesItsPlanksScatteredWhereItStood)
     EXPECT_GT(wood, 20) << "the planks are drawn";
     // The whole box is 0.9 m wide, about 20 pixels at this distance.
     EXPECT_GT(right - left, 40) << "spread out rather than one box";
+}
+
+TEST_F(ReactionsRenderTest, TheShippedTomatoBodiesShowIceAndCharHalfWayThroughTheirRamps)
+{
+    body->Owner().SetActive(false);
+    Engine::AssetStore& store = Shipped();
+    const auto frozen = store.Load<Engine::Template>("Characters/Enemies/Tomato/TomatoFreezingBody");
+    const auto burnt = store.Load<Engine::Template>("Characters/Enemies/Tomato/TomatoBurningBody");
+    const auto ice = store.Load<Engine::Material>("Bullets/Materials/Ice");
+    const auto fire = store.Load<Engine::Material>("Bullets/Materials/Burning");
+    ASSERT_TRUE(frozen != nullptr && burnt != nullptr && ice != nullptr && fire != nullptr);
+
+    Engine::SceneObject* icy = Engine::Instantiate(*frozen, nullptr);
+    ASSERT_NE(icy, nullptr);
+    icy->GetTransform().SetPosition({0, -0.7f, 0});
+    bool started = false;
+    icy->GetComponent<FreezableBodyCharacterItem>()->Freeze(ice.get(), [&] { started = true; }, nullptr);
+    EXPECT_TRUE(started);
+    RunFrames(30);
+    const Engine::Color cold = CentreMean(Capture());
+    EXPECT_GT(cold.b, cold.r + 0.1f) << "drawn in ice blue";
+    EXPECT_GT(cold.b, 0.3f);
+    RunFrames(40);
+    const Engine::Color gone = CentreMean(Capture());
+    EXPECT_LT(gone.b, cold.b - 0.1f) << "burst: the body is no longer drawn";
+    GetWorld().Destroy(*icy);
+
+    Engine::SceneObject* charred = Engine::Instantiate(*burnt, nullptr);
+    ASSERT_NE(charred, nullptr);
+    charred->GetTransform().SetPosition({0, -0.7f, 0});
+    charred->GetComponent<BurnableBodyCharacterItem>()->Burn(fire.get(), nullptr, nullptr);
+    RunFrames(30);
+    const Engine::Color dark = CentreMean(Capture());
+    EXPECT_LT(std::max({dark.r, dark.g, dark.b}), 0.45f) << "charred dark";
+    EXPECT_GT(dark.r, dark.b) << "a warm char, not the background";
+    EXPECT_GT(dark.r, 0.03f) << "drawn";
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "game/characters/player/PlayerCharacterController.h"
 #include "game/reactions/dissolve/HittableDissolveCharacterItem.h"
 #include "game/reactions/effects/EffectsController.h"
+#include "game/reactions/rampedbodies/RampedBodyItem.h"
 #include "game/reactions/ramps/CharacterDissolver.h"
 #include "game/weapons/items/BombHittableItem.h"
 #include "game/weapons/items/EnemyCharacterShieldHittableItem.h"
@@ -129,6 +130,53 @@ TEST_F(ReactionsFlowTest, ASplitterKillFromATapDissolvesTheEnemyAway)
     });
     const GameRunResult run = Play(script);
     EXPECT_TRUE(run.finished) << "waiting for: " << run.waitingFor;
+}
+
+TEST_F(ReactionsFlowTest, AFreezeballOrFireballKillFromATapTurnsTheEnemyIntoItsBodyWhichBursts)
+{
+    struct Ball {
+        EWeaponId weapon;
+        const char* shader;
+    };
+    for (const Ball& kind : {Ball{EWeaponId::FREEZEBALL, "Frozen"}, Ball{EWeaponId::FIREBALL, "Burnt"}}) {
+        SCOPED_TRACE(kind.shader);
+        const EWeaponId ball = kind.weapon;
+        GameScript script;
+        StartLevel(script);
+        IEnemyCharacterController* target = nullptr;
+        RampedBodyItem* body = nullptr;
+        script.Then("the ball in hand", [](GameProbe& game) { return game.Player() != nullptr; },
+            [ball](GameProbe& game) { game.Player()->SetWeaponItem(ball); });
+        script.Then("thrown at a weakened enemy", [&](GameProbe& game) {
+            const IGunWeaponItem* weapon = Weapon(game);
+            const std::vector<IEnemyCharacterController*> alive = StageEnemies(game, true);
+            if (weapon == nullptr || weapon->WeaponId() != ball || alive.empty()) {
+                return false;
+            }
+            if (target == nullptr) {
+                target = alive.front();
+                target->AddDamage(target->GetHealth() - 0.5f);
+            }
+            return ThrowAt(game, *target);
+        });
+        script.Then("the enemy dies", [&](GameProbe&) { return !target->IsAlive(); });
+        script.Then("its body stands in for it, the enemy hidden", [&](GameProbe& game) {
+            const std::vector<RampedBodyItem*> bodies = StageItems<RampedBodyItem>(game);
+            body = bodies.empty() ? nullptr : bodies.front();
+            return body != nullptr && !dynamic_cast<BaseEnemyCharacterController&>(*target).GetHostObject().ActiveInHierarchy();
+        }, [&](GameProbe&) {
+            ASSERT_FALSE(body->GetRenderers().empty());
+            const Engine::BaseRenderer* look = body->GetRenderers().front().Get();
+            ASSERT_NE(look, nullptr);
+            ASSERT_NE(look->SharedMaterial(), nullptr);
+            EXPECT_EQ(look->SharedMaterial()->GetShader().Name(), kind.shader) << "the ramped ice or fire";
+            EXPECT_FALSE(body->GetParticles()->ActiveSelf());
+        });
+        script.Then("and bursts into particles", [&](GameProbe&) { return body->GetParticles()->ActiveInHierarchy(); },
+            [&](GameProbe&) { EXPECT_FALSE(body->GetRenderers().front()->Enabled()); });
+        const GameRunResult run = Play(script);
+        EXPECT_TRUE(run.finished) << "waiting for: " << run.waitingFor;
+    }
 }
 
 TEST_F(ReactionsFlowTest, AShotBarrelSetsOffItsNeighbourKillsWhatIsInReachAndLeavesDebris)

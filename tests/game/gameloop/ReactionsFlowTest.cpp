@@ -14,6 +14,7 @@
 #include "game/reactions/dissolve/HittableDissolveCharacterItem.h"
 #include "game/reactions/effects/EffectsController.h"
 #include "game/reactions/rampedbodies/RampedBodyItem.h"
+#include "game/reactions/slicing/SliceableBodyCharacterItem.h"
 #include "game/reactions/ramps/CharacterDissolver.h"
 #include "game/weapons/items/BombHittableItem.h"
 #include "game/weapons/items/EnemyCharacterShieldHittableItem.h"
@@ -294,6 +295,59 @@ TEST_F(ReactionsFlowTest, AShotTrapButtonTurnsTheRotorAndTheGardensTrapIsReadyAg
     script.Then("the rotor turns", [&](GameProbe&) { return rotor->IsTurning(); });
     script.Then("and stops, ready for another shot", [&](GameProbe&) { return !rotor->IsTurning(); },
         [&](GameProbe&) { EXPECT_TRUE(button->IsInteractable()); });
+    const GameRunResult run = Play(script);
+    EXPECT_TRUE(run.finished) << "waiting for: " << run.waitingFor;
+}
+
+TEST_F(ReactionsFlowTest, ATurningRotorCutsTheEnemyInItsSweep)
+{
+    StoreInt(_dataDir, Tools::EPlayerPrefsKey::player_level_current, "SIMPLE", 2);
+    GameScript script;
+    StartLevel(script);
+    TrapButtonItem* button = nullptr;
+    RotorTrapMechanismItem* rotor = nullptr;
+    IEnemyCharacterController* target = nullptr;
+    // Held half a blade out from the hub, at the foot of the rotor, until the blade comes round.
+    const auto holdInSweep = [&] {
+        auto& enemy = dynamic_cast<BaseEnemyCharacterController&>(*target);
+        if (enemy.IsAlive()) {
+            enemy.GetMoveTransform().SetPosition(rotor->GetTransform().Position() + Engine::Vec3(1.2f, -0.6f, 0.0f));
+        }
+    };
+    // A fireball cannot cut: every piece comes from the rotor.
+    script.Then("a fireball in hand", [](GameProbe& game) { return game.Player() != nullptr; },
+        [](GameProbe& game) { game.Player()->SetWeaponItem(EWeaponId::FIREBALL); });
+    script.Then("an enemy stands in the rotor's sweep", [&](GameProbe& game) {
+        const IGunWeaponItem* weapon = Weapon(game);
+        if (weapon == nullptr || weapon->WeaponId() != EWeaponId::FIREBALL) {
+            return false;
+        }
+        const std::vector<TrapButtonItem*> buttons = StageItems<TrapButtonItem>(game);
+        const std::vector<RotorTrapMechanismItem*> rotors = StageItems<RotorTrapMechanismItem>(game);
+        const std::vector<IEnemyCharacterController*> alive = StageEnemies(game, true);
+        if (buttons.empty() || rotors.empty() || alive.empty()) {
+            return false;
+        }
+        button = buttons.front();
+        rotor = rotors.front();
+        target = alive.front();
+        holdInSweep();
+        return true;
+    });
+    script.Then("the trap's button is shot", [&](GameProbe& game) {
+        holdInSweep();
+        if (rotor->IsTurning()) {
+            return true;
+        }
+        if (button->IsInteractable()) {
+            ThrowAt(game, button->GetTransform().Position() + Engine::Vec3(0, 1.15f, 0));
+        }
+        return false;
+    });
+    script.Then("the enemy is cut into pieces", [&](GameProbe& game) {
+        holdInSweep();
+        return !target->IsAlive() && StageItems<SliceableBodyCharacterItem>(game).size() >= 2;
+    });
     const GameRunResult run = Play(script);
     EXPECT_TRUE(run.finished) << "waiting for: " << run.waitingFor;
 }

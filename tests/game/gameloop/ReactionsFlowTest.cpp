@@ -234,6 +234,48 @@ TEST_F(ReactionsFlowTest, ARestartWhileDebrisFliesAndEffectsPlayLeavesNothingBeh
     EXPECT_TRUE(run.finished) << "waiting for: " << run.waitingFor;
 }
 
+TEST_F(ReactionsFlowTest, ARestartWhileABodyBurnsLeavesNoBodyBehind)
+{
+    GameScript script;
+    StartLevel(script);
+    std::size_t objectsAtStart = 0;
+    IEnemyCharacterController* target = nullptr;
+    script.Then("a fireball in hand", [](GameProbe& game) {
+        const IGunWeaponItem* weapon = Weapon(game);
+        if (weapon != nullptr && weapon->WeaponId() == EWeaponId::FIREBALL) {
+            return true;
+        }
+        if (game.Player() != nullptr) {
+            game.Player()->SetWeaponItem(EWeaponId::FIREBALL);
+        }
+        return false;
+    }, [&](GameProbe& game) { objectsAtStart = SceneObjects(game); });
+    script.Then("an enemy burning", [&](GameProbe& game) {
+        if (!StageItems<RampedBodyItem>(game).empty()) {
+            return true;
+        }
+        const std::vector<IEnemyCharacterController*> alive = StageEnemies(game, true);
+        if (target == nullptr && !alive.empty()) {
+            target = alive.front();
+            target->AddDamage(target->GetHealth() - 0.5f);
+        }
+        if (target != nullptr && target->IsAlive()) {
+            ThrowAt(game, *target);
+        }
+        return false;
+    }, [](GameProbe& game) { game.KillPlayer(); });
+    script.Then("failed", [](GameProbe& game) { return game.IsOpen<UILevelFailedScreen>(); }, [](GameProbe& game) {
+        EXPECT_TRUE(game.TapButton("LevelFailedScreen", LevelScreenButtons::FailedRestart));
+    });
+    StartLevel(script);
+    script.Then("the restarted level is as new", [](GameProbe&) { return true; }, [&](GameProbe& game) {
+        EXPECT_TRUE(StageItems<RampedBodyItem>(game).empty());
+        EXPECT_EQ(SceneObjects(game), objectsAtStart);
+    });
+    const GameRunResult run = Play(script);
+    EXPECT_TRUE(run.finished) << "waiting for: " << run.waitingFor;
+}
+
 TEST_F(ReactionsFlowTest, AShieldTakesTheHitsMeantForItsEnemyUntilItBreaks)
 {
     // The garden's second level has a tomato with a shield.

@@ -1,5 +1,6 @@
 // Freezing and burning kills: the kind's body stands in for the character, ramps its material
 // and bursts; the hits that must not start it do not.
+#include "RampedBullets.h"
 #include "ReactionsFixture.h"
 
 #include "engine/puppet/PuppetMaster.h"
@@ -14,8 +15,6 @@
 #include "game/reactions/rampedbodies/RampedBodiesRegistration.h"
 #include "game/reactions/rampedbodies/RampedBodyItem.h"
 #include "game/reactions/ramps/BaseCharacterMaterialRamp.h"
-#include "game/weapons/bullets/IBurningBulletItem.h"
-#include "game/weapons/bullets/IFreezingBulletItem.h"
 
 #include <gtest/gtest.h>
 #include <glm/geometric.hpp>
@@ -26,32 +25,6 @@
 
 namespace Quillmont::PulpBlitz::Game::Testing {
 namespace {
-
-class FakeFreezeBullet : public FakeBullet, public virtual IFreezingBulletItem {
-public:
-    FakeFreezeBullet(float damage, Engine::Material* material)
-        : FakeBullet(damage)
-        , material(material)
-    {
-    }
-    Engine::Material* GetFreezingMaterial() const override { return material; }
-    PostSliceForce GetPostSliceForce(IFreezableHittableItem& item, IShotInfo& /*shotInfo*/) const override
-    {
-        return {500.0f, item.GetTargetTransform().Position(), 3.0f};
-    }
-    Engine::Material* material;
-};
-
-class FakeFireBullet : public FakeBullet, public virtual IBurningBulletItem {
-public:
-    FakeFireBullet(float damage, Engine::Material* material)
-        : FakeBullet(damage)
-        , material(material)
-    {
-    }
-    Engine::Material* GetEffectMaterial() const override { return material; }
-    Engine::Material* material;
-};
 
 /// One reaction as content names it, and the bullet that starts it.
 struct Reaction {

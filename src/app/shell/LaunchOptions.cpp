@@ -264,6 +264,7 @@ std::string ReadValues(const CLI::App& app, const TypedValues& typed, LaunchOpti
             }},
         {"--at", typed.at, [&] { return ReadSeconds(typed.at, options.screenshotAtSeconds); }},
         {"--screenshot", options.screenshotFile, [&] { return CheckNamed(options.screenshotFile, "a file name"); }},
+        {"--profile", options.profileFile, [&] { return CheckNamed(options.profileFile, "a file name"); }},
         {"--data-dir", options.dataDirectory, [&] { return CheckNamed(options.dataDirectory, "a folder"); }},
         {"--content-dir", options.contentDirectory, [&] { return CheckContentFolder(options.contentDirectory); }},
         {"--remote-config", options.remoteConfigUrl, [&] { return CheckRemoteConfigUrl(options.remoteConfigUrl); }},
@@ -324,6 +325,8 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv)
     CLI::Option* screenshot
         = app.add_option("--screenshot", options.screenshotFile, "Write a PNG of the frame to FILE")->type_name("FILE");
     CLI::Option* at = app.add_option("--at", typed.at, "When to take the screenshot, in seconds")->type_name("SECONDS");
+    app.add_option("--profile", options.profileFile, "Write frame-time percentiles and the time per system to FILE (JSON)")
+        ->type_name("FILE");
     app.add_flag("--showcase", options.showcase, "Open the rendering and UI showcase scene instead of the game");
     app.add_option("--dev-level", options.devLevelPath,
         "Play the level template at PATH (inside the content folder) in the developer scene")

@@ -37,6 +37,9 @@ struct LaunchOptions {
     /// Write a PNG of the frame reached at `screenshotAtSeconds` (game clock) to this file.
     std::string screenshotFile;
     double screenshotAtSeconds = 0.0;
+    /// Write a JSON report of frame times and the time each system took to this file when the
+    /// run ends; empty: nothing is measured.
+    std::string profileFile;
     /// Load the showcase scene (build list entry `ShowcaseScenePath`) instead of the game's
     /// first scene, once the application context is composed.
     bool showcase = false;

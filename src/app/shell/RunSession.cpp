@@ -36,6 +36,7 @@
 #include "engine/runtime/ContentSceneSource.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/time/FrameProfiler.h"
 #include "engine/time/RealClock.h"
 #include "engine/time/VirtualClock.h"
 #include "engine/tween/TweenRunner.h"
@@ -46,6 +47,7 @@
 #include <spdlog/spdlog.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string_view>
 
 namespace Quillmont::Project::Game {
@@ -80,11 +82,20 @@ RunSession::RunSession(const LaunchOptions& options)
 {
     Engine::Random::Seed(_options.seed);
     _wallStart = std::chrono::steady_clock::now();
+    if (!_options.profileFile.empty()) {
+        _profiler = std::make_unique<Engine::FrameProfiler>();
+        Engine::FrameProfiler::SetCurrent(_profiler.get());
+    }
     _runtime = std::make_unique<Engine::Runtime>(MakeClock(_options.headless));
     _runtime->SetDeterministic(_options.headless);
 }
 
-RunSession::~RunSession() = default;
+RunSession::~RunSession()
+{
+    if (_profiler != nullptr && Engine::FrameProfiler::Current() == _profiler.get()) {
+        Engine::FrameProfiler::SetCurrent(nullptr);
+    }
+}
 
 void RunSession::Fail(const std::string& message)
 {
@@ -377,7 +388,26 @@ RunSummary RunSession::Finish()
     summary.frames = _frames;
     summary.simulatedSeconds = _runtime->GetTime().UnscaledTime();
     summary.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - _wallStart).count();
+    WriteProfile();
     return summary;
+}
+
+void RunSession::WriteProfile()
+{
+    if (_profiler == nullptr) {
+        return;
+    }
+    nlohmann::ordered_json report = _profiler->Report();
+    report["headless"] = _options.headless;
+    report["simulatedSeconds"] = _runtime->GetTime().UnscaledTime();
+    std::ofstream out(_options.profileFile, std::ios::binary | std::ios::trunc);
+    out << report.dump(2) << '\n';
+    out.close();
+    if (!out) {
+        Fail("Cannot write the profile '" + _options.profileFile + "'");
+        return;
+    }
+    spdlog::info("Profile written to {}", _options.profileFile);
 }
 
 } // namespace Quillmont::Project::Game

@@ -13,6 +13,7 @@ class AssetStore;
 class AssetTypeRegistry;
 class ComponentRegistry;
 class ContentSceneSource;
+class FrameProfiler;
 class Haptics;
 class IAudioOutput;
 class Input;
@@ -92,9 +93,14 @@ private:
     /// Writes the screenshot once its time has come; true when it was written (the run ends).
     bool TakeScreenshotWhenDue();
     void Fail(const std::string& message);
+    /// Writes the profile report when `--profile` asked for one; a file that cannot be written
+    /// fails the run.
+    void WriteProfile();
 
     const LaunchOptions& _options;
     std::chrono::steady_clock::time_point _wallStart;
+    /// Made first and current for the whole run when profiling, so start-up loads count too.
+    std::unique_ptr<Engine::FrameProfiler> _profiler;
     std::unique_ptr<Engine::Runtime> _runtime;
     bool _failed = false;
     std::unique_ptr<Engine::KeyValueStore> _prefs;

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/time/FrameProfiler.h"
 
 #include <algorithm>
 #include <cassert>
@@ -50,6 +51,7 @@ AnimationSystem& AnimationSystem::Current()
 
 void AnimationSystem::Animate()
 {
+    const ProfileScope profile(EProfileSection::ANIMATION);
     const Time& time = Time::Current();
     Step(EAnimatorUpdateMode::NORMAL, time.DeltaTime());
     Step(EAnimatorUpdateMode::UNSCALED, time.UnscaledDeltaTime());
@@ -57,6 +59,7 @@ void AnimationSystem::Animate()
 
 void AnimationSystem::PhysicsStepTweens(float stepSeconds)
 {
+    const ProfileScope profile(EProfileSection::ANIMATION);
     Step(EAnimatorUpdateMode::PHYSICS, stepSeconds);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/asset/AssetStoreInternal.h"
 #include "engine/asset/AssetTypeRegistry.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/time/FrameProfiler.h"
 
 #include <spdlog/spdlog.h>
 
@@ -296,6 +297,7 @@ std::shared_ptr<const AssetStore::Parsed> AssetStore::ReadFile(const std::filesy
 
 std::shared_ptr<Asset> AssetStore::LoadAsset(std::string_view path, std::vector<ContentError>* errors)
 {
+    const ProfileScope profile(EProfileSection::ASSET_LOADS);
     std::vector<ContentError> local;
     std::vector<ContentError>& found = errors != nullptr ? *errors : local;
     std::shared_ptr<Asset> asset;

@@ -2,6 +2,7 @@
 
 #include "engine/asset/AssetStoreInternal.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/time/FrameProfiler.h"
 
 #include <spdlog/spdlog.h>
 
@@ -111,6 +112,7 @@ void AssetStore::StartAsync(std::shared_ptr<AssetLoadOperation> operation, std::
 
 void AssetStore::Complete(const std::shared_ptr<AsyncJob>& job)
 {
+    const ProfileScope profile(EProfileSection::ASSET_LOADS);
     const auto alive = job->alive.lock();
     if (alive == nullptr) {
         job->operation->_done = true;
@@ -299,6 +301,7 @@ void AssetStore::RunOverFrames(std::function<bool(SliceBudget&)> step)
 
 void AssetStore::PollEvents()
 {
+    const ProfileScope profile(EProfileSection::ASSET_LOADS);
     _frameBudget = MakeFrameBudget();
     if (!_nextFrame.empty()) {
         std::vector<std::shared_ptr<AsyncJob>> due;

@@ -2,6 +2,7 @@
 
 #include "engine/asset/Archive.h"
 #include "engine/audio/ClipSynth.h"
+#include "engine/time/FrameProfiler.h"
 
 #include <algorithm>
 #include <cmath>
@@ -64,6 +65,7 @@ void AudioClip::Read(Archive& archive)
         SetSamples(recipe.sampleRate, {});
         return;
     }
+    const ProfileScope profile(EProfileSection::AUDIO);
     SetSamples(recipe.sampleRate, ClipSynth::Render(recipe));
 }
 

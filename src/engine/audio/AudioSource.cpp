@@ -2,6 +2,7 @@
 
 #include "engine/asset/Archive.h"
 #include "engine/audio/IAudioOutput.h"
+#include "engine/time/FrameProfiler.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +11,7 @@ namespace Quillmont::Engine {
 
 void AudioSource::PlayOneShot(const std::shared_ptr<const AudioClip>& clip, float volume) const
 {
+    const ProfileScope profile(EProfileSection::AUDIO);
     IAudioOutput* output = IAudioOutput::Current();
     if (output == nullptr || _mute || !IsActiveAndEnabled()) {
         return;

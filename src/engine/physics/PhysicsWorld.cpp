@@ -13,6 +13,7 @@
 #include "engine/physics/internal/QueryEngine.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/time/FrameProfiler.h"
 
 #include <spdlog/spdlog.h>
 
@@ -316,6 +317,7 @@ Collider* PhysicsWorld::ColliderAt(const btCollisionObject& object, int child) c
 
 void PhysicsWorld::Simulate(float stepSeconds)
 {
+    const ProfileScope profile(EProfileSection::PHYSICS);
     if (!(stepSeconds > 0.0f) || !std::isfinite(stepSeconds)) {
         return;
     }
@@ -358,6 +360,7 @@ void PhysicsWorld::WriteBackBodies()
 
 void PhysicsWorld::DeliverPhysicsCallbacks()
 {
+    const ProfileScope profile(EProfileSection::SCRIPTS);
     _contacts->Deliver();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/puppet/PuppetMaster.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/time/FrameProfiler.h"
 
 #include <algorithm>
 #include <cassert>
@@ -68,6 +69,7 @@ std::size_t PuppetSystem::PuppetCount() const
 
 void PuppetSystem::PollEvents()
 {
+    const ProfileScope profile(EProfileSection::RAGDOLLS);
     std::erase_if(_masters, [](const Ref<PuppetMaster>& m) { return !m.IsValid(); });
     for (const Ref<PuppetMaster>& ref : _masters) {
         ref->RestoreAnimatedPose();
@@ -76,6 +78,7 @@ void PuppetSystem::PollEvents()
 
 void PuppetSystem::PuppetLateStep()
 {
+    const ProfileScope profile(EProfileSection::RAGDOLLS);
     // A callback may enable or disable puppets: work on the list as it was when the step began.
     const std::vector<Ref<PuppetMaster>> masters = _masters;
     for (const Ref<PuppetMaster>& ref : masters) {

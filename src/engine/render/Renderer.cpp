@@ -8,6 +8,7 @@
 #include "engine/render/RenderCollector.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/time/FrameProfiler.h"
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
@@ -142,6 +143,7 @@ void Renderer::RemoveRenderer(BaseRenderer& renderer)
 
 void Renderer::Render()
 {
+    const ProfileScope profile(EProfileSection::RENDER);
     if (_device->IsNull()) {
         return;
     }

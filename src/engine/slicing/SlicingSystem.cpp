@@ -12,6 +12,7 @@
 #include "engine/slicing/SliceMeshOwner.h"
 #include "engine/slicing/SliceRunningMarker.h"
 #include "engine/slicing/SliceableObject.h"
+#include "engine/time/FrameProfiler.h"
 
 #include <cassert>
 
@@ -144,6 +145,7 @@ void SlicingSystem::Cut(SliceTryData& data)
 
 void SlicingSystem::AfterStarts()
 {
+    const ProfileScope profile(EProfileSection::SLICING);
     // Cuts handed back this frame wait for the next if they began this very frame.
     const std::int64_t frame = _runtime.GetTime().FrameCount();
     std::vector<std::shared_ptr<Job>> due;

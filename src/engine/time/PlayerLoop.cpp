@@ -2,6 +2,7 @@
 
 #include "engine/routine/Scheduler.h"
 #include "engine/scene/World.h"
+#include "engine/time/FrameProfiler.h"
 
 #include <algorithm>
 
@@ -27,31 +28,51 @@ void PlayerLoop::RemoveSystem(IPlayerLoopSystem& system)
 
 void PlayerLoop::RunFrame()
 {
+    FrameProfiler* profiler = FrameProfiler::Current();
+    if (profiler != nullptr) {
+        profiler->BeginFrame();
+    }
     // 1. Platform, starts, pointer events, queued work.
     _time.BeginFrame(_clock.Now());
     ForEachSystem([](IPlayerLoopSystem& s) { s.PollEvents(); });
     ForEachSystem([](IPlayerLoopSystem& s) { s.BeforeStarts(); });
-    _world.RunPendingStarts();
+    {
+        const ProfileScope scripts(EProfileSection::SCRIPTS);
+        _world.RunPendingStarts();
+    }
     ForEachSystem([](IPlayerLoopSystem& s) { s.AfterStarts(); });
 
     // 2. Physics steps in scaled time.
     RunPhysicsSteps();
 
     // 3. Frame updates.
-    _world.RunPhase(EComponentPhase::UPDATE);
-    _scheduler.ResumeAfterUpdate();
+    {
+        const ProfileScope scripts(EProfileSection::SCRIPTS);
+        _world.RunPhase(EComponentPhase::UPDATE);
+        _scheduler.ResumeAfterUpdate();
+    }
     ForEachSystem([](IPlayerLoopSystem& s) { s.FrameTweens(); });
     ForEachSystem([](IPlayerLoopSystem& s) { s.Animate(); });
-    _world.RunPhase(EComponentPhase::LATE_UPDATE);
+    {
+        const ProfileScope scripts(EProfileSection::SCRIPTS);
+        _world.RunPhase(EComponentPhase::LATE_UPDATE);
+    }
     ForEachSystem([](IPlayerLoopSystem& s) { s.PuppetLateStep(); });
     _world.FlushDestroys();
 
     // 4. Render, end of frame, scene switches, pacing.
     ForEachSystem([](IPlayerLoopSystem& s) { s.Render(); });
-    _scheduler.ResumeEndOfFrame();
+    {
+        const ProfileScope scripts(EProfileSection::SCRIPTS);
+        _scheduler.ResumeEndOfFrame();
+    }
     _world.FlushDestroys();
     ForEachSystem([](IPlayerLoopSystem& s) { s.EndOfFrame(); });
     _world.FlushDestroys();
+    // The frame's work ends here; the pacing wait that follows is not part of it.
+    if (profiler != nullptr) {
+        profiler->EndFrame();
+    }
     const int fps = _time.TargetFrameRate();
     _clock.EndFrame(fps > 0 ? 1.0 / fps : 0.0);
 }
@@ -70,7 +91,10 @@ void PlayerLoop::RunPhysicsSteps()
         _accumulator -= step;
         ++_lastStepCount;
         _time.BeginFixedStep(step);
-        _world.RunPhase(EComponentPhase::FIXED_UPDATE);
+        {
+            const ProfileScope scripts(EProfileSection::SCRIPTS);
+            _world.RunPhase(EComponentPhase::FIXED_UPDATE);
+        }
         ForEachSystem([step](IPlayerLoopSystem& s) { s.PhysicsStepTweens(step); });
         ForEachSystem([step](IPlayerLoopSystem& s) { s.Simulate(step); });
         ForEachSystem([](IPlayerLoopSystem& s) { s.DeliverPhysicsCallbacks(); });

@@ -2,6 +2,7 @@
 
 #include "engine/object/Object.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/time/FrameProfiler.h"
 #include "engine/tween/SequenceCore.h"
 
 #include <algorithm>
@@ -45,11 +46,13 @@ TweenRunner& TweenRunner::Current()
 
 void TweenRunner::PhysicsStepTweens(float stepSeconds)
 {
+    const ProfileScope profile(EProfileSection::TWEENS);
     Step(ETimeDomain::PHYSICS, stepSeconds);
 }
 
 void TweenRunner::FrameTweens()
 {
+    const ProfileScope profile(EProfileSection::TWEENS);
     const Time& time = Time::Current();
     Step(ETimeDomain::SCALED, time.DeltaTime());
     Step(ETimeDomain::UNSCALED, time.UnscaledDeltaTime());

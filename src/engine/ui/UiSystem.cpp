@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/time/FrameProfiler.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiQuadSink.h"
@@ -52,6 +53,7 @@ UiSystem* UiSystem::TryCurrent()
 
 void UiSystem::AfterStarts()
 {
+    const ProfileScope profile(EProfileSection::UI);
     if (Input* input = Input::TryCurrent()) {
         _events.Process(input->FrameEvents());
     } else {
@@ -61,6 +63,7 @@ void UiSystem::AfterStarts()
 
 void UiSystem::Render()
 {
+    const ProfileScope profile(EProfileSection::UI);
     // A handler disabled during this frame's updates must not get the coming release.
     _events.Prune();
     const Time* time = Time::TryCurrent();

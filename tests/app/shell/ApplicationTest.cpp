@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace Quillmont::Project::Game {
@@ -51,6 +52,45 @@ TEST(Application, ARunThatCannotStartSaysWhyWithoutPromisingToGoOnAndHasNoSummar
     EXPECT_NE(console.find("Layers.json: cannot be read"), std::string::npos) << console;
     EXPECT_EQ(console.find("using the default"), std::string::npos) << "the run stops, it does not go on: " << console;
     EXPECT_FALSE(application.HasSummary()) << "nothing was played, so nothing is printed";
+}
+
+TEST(Application, AProfiledRunWritesEveryFrameAndEverySystemItRan)
+{
+    const Engine::Testing::TempFolder dir("pb-application-profile");
+    LaunchOptions options = HeadlessOptions(dir);
+    options.profileFile = (dir / "profile.json").string();
+    Application application(options);
+    ASSERT_EQ(application.Run(), 0);
+    std::ifstream in(options.profileFile);
+    ASSERT_TRUE(in) << "no profile written";
+    const nlohmann::json profile = nlohmann::json::parse(in);
+    EXPECT_EQ(profile["frames"], application.Summary().frames);
+    EXPECT_EQ(profile["headless"], true);
+    const double p50 = profile["frameMs"]["p50"].get<double>();
+    EXPECT_GT(p50, 0.0);
+    EXPECT_LE(p50, profile["frameMs"]["p99"].get<double>());
+    EXPECT_LE(profile["frameMs"]["p99"].get<double>(), profile["frameMs"]["max"].get<double>());
+    for (const char* system : {"physics", "ragdolls", "animation", "tweens", "ui", "render", "audio", "assetLoads", "scripts"}) {
+        ASSERT_TRUE(profile["systems"].contains(system)) << system;
+    }
+    // The loading scene and the game scene load content and step the world.
+    EXPECT_GT(profile["systems"]["physics"]["totalMs"].get<double>(), 0.0);
+    EXPECT_GT(profile["systems"]["scripts"]["totalMs"].get<double>(), 0.0);
+}
+
+TEST(Application, AProfileThatCannotBeWrittenFailsTheRun)
+{
+    const Engine::Testing::TempFolder dir("pb-application-profile-unwritable");
+    LaunchOptions options = HeadlessOptions(dir);
+    options.frames = 2;
+    options.profileFile = (dir / "no-such-folder" / "profile.json").string();
+    options.logLevel = "error";
+    Application application(options);
+    ::testing::internal::CaptureStderr();
+    const int exitCode = application.Run();
+    const std::string console = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(exitCode, 1) << "a profile asked for and lost is not a success";
+    EXPECT_NE(console.find("Cannot write the profile"), std::string::npos) << console;
 }
 
 TEST(RunSummary, IsOneLineOfJsonWithEveryCount)

@@ -51,6 +51,7 @@ TEST(LaunchOptions, MalformedAndOutOfRangeValuesAreRefusedNamingTheFlagAndWhatIt
         {{"--window", "-450x975"}, "--window '-450x975': expected WxH"},
         {{"--screenshot", "", "--at", "1"}, "--screenshot '': expected a file name, got an empty value"},
         {{"--data-dir", ""}, "--data-dir '': expected a folder, got an empty value"},
+        {{"--profile", ""}, "--profile '': expected a file name, got an empty value"},
         {{"--content-dir", ""}, "--content-dir '': expected a folder, got an empty value"},
         {{"--remote-config", "ftp://example.org/settings.json"},
             "--remote-config 'ftp://example.org/settings.json': expected an http://, https:// or file:// address"},

@@ -9,7 +9,10 @@
 #include "game/levels/items/zones/BaseInteractiveZone.h"
 #include "core/animation/AnimatorCallbacksInvoker.h"
 
+#include <filesystem>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Quillmont::PulpBlitz::Game::Testing {
@@ -30,6 +33,22 @@ protected:
              "components": [{"type": "EnemyInteractiveZone"}, {"type": "SphereCollider", "isTrigger": true, "radius": 0.5}]},
             {"name": "Emotion", "position": [0, 1.6, 0], "components": [{"type": "TestEmotionItem"}]})"));
         Write("Test/Point", R"({"type": "Template", "name": "Point"})");
+    }
+
+    /// Copies the shipped enemies with what their templates reference (characters, items,
+    /// effects) and the named configurations ("SlicingCharactersItemsConfigs"), so a test
+    /// loads them from the scratch folder as the game loads them.
+    void CopyShippedEnemies(std::initializer_list<std::string_view> configs)
+    {
+        const std::filesystem::path content(PB_CONTENT_DIR);
+        Copy(content / "Characters", "Characters");
+        Copy(content / "Levels" / "Common", "Levels/Common");
+        Copy(content / "Items", "Items");
+        Copy(content / "Effects", "Effects");
+        for (std::string_view config : configs) {
+            const std::string file = std::string(config) + ".json";
+            Copy(content / "Configs" / file, "Configs/" + file);
+        }
     }
 
     /// An enemy standing at `position` facing +z, initialised (not switched on).

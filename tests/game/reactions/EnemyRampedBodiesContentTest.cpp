@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <vector>
 
 namespace Quillmont::PulpBlitz::Game::Testing {
@@ -25,13 +24,7 @@ protected:
         if (!components.Contains("FreezableBodyCharacterItem")) {
             RegisterRampedBodiesComponents(components);
         }
-        const std::filesystem::path content(PB_CONTENT_DIR);
-        Copy(content / "Characters", "Characters");
-        Copy(content / "Levels" / "Common", "Levels/Common");
-        Copy(content / "Items", "Items");
-        Copy(content / "Effects", "Effects");
-        Copy(content / "Configs" / "FreezingCharactersItemsConfigs.json", "Configs/FreezingCharactersItemsConfigs.json");
-        Copy(content / "Configs" / "BurningCharactersItemsConfigs.json", "Configs/BurningCharactersItemsConfigs.json");
+        CopyShippedEnemies({"FreezingCharactersItemsConfigs", "BurningCharactersItemsConfigs"});
         freezingConfigs = store->Load<FreezingCharactersItemsConfigs>("Configs/FreezingCharactersItemsConfigs");
         burningConfigs = store->Load<BurningCharactersItemsConfigs>("Configs/BurningCharactersItemsConfigs");
         freezing.Initialize(*freezingConfigs);

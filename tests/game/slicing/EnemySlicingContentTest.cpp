@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 
 namespace Quillmont::PulpBlitz::Game::Testing {
 namespace {
@@ -23,12 +22,7 @@ protected:
         if (!components.Contains("SliceableBodyCharacterItem")) {
             RegisterSlicingComponents(components);
         }
-        const std::filesystem::path content(PB_CONTENT_DIR);
-        Copy(content / "Characters", "Characters");
-        Copy(content / "Levels" / "Common", "Levels/Common");
-        Copy(content / "Items", "Items");
-        Copy(content / "Effects", "Effects");
-        Copy(content / "Configs" / "SlicingCharactersItemsConfigs.json", "Configs/SlicingCharactersItemsConfigs.json");
+        CopyShippedEnemies({"SlicingCharactersItemsConfigs"});
         configs = store->Load<SlicingCharactersItemsConfigs>("Configs/SlicingCharactersItemsConfigs");
         controller.Initialize(*configs);
         controller.Initialize();

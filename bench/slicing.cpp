@@ -1,5 +1,6 @@
 // Cutting meshes: one cut of a closed sphere with both caps and both hull colliders on one
-// thread, for 500 to 32,000 triangles, its time split into the split, the caps and the hulls,
+// thread, for 500 to 32,000 triangles, its time split into the split, the caps and the hulls
+// (each piece's outline of at most 42 corners and the Bullet collision shape built from it),
 // next to a bare copy of the same vertex and index arrays (the floor no cut can beat). Goal:
 // the 2,000-triangle cut, caps and hulls included, in at most 0.5 ms median on one core, the
 // cost growing linearly with the triangles.
@@ -13,8 +14,10 @@
 // bigger outlines. The library uses the ear clipper.
 //
 // Second: a frame in which five cuts of 2,000-triangle spheres come back from the workers,
-// reporting the main-thread time of that frame (building the ten pieces: meshes, bodies,
-// hulls) and of the frame that started them (gathering the meshes). Goal: at most 2 ms each.
+// reporting the main-thread time of that frame (building the ten pieces: objects, meshes,
+// bodies; their collision shapes arrive finished from the workers) and of the frame that
+// started them (gathering the meshes). Goal: at most 2 ms each. Pinned to one core, the start
+// also carries the workers' time slices where they preempt the main thread.
 
 #include "CapPolygonCases.h"
 #include "SliceMeshes.h"
@@ -22,6 +25,7 @@
 #include "support/GluCapTriangulator.h"
 
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/PreparedHull.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/runtime/Runtime.h"
@@ -66,14 +70,19 @@ void BM_SphereCut(benchmark::State& state)
         MeshCutTimings timings;
         MeshCut cut = CutMesh(sphere, CutPlane(), triangulator, &timings);
         const Clock::time_point start = Clock::now();
+        // The outlines, then the collision shapes made of them, as a cut's worker does.
         auto negative = PieceHull::Build(cut.negative.mesh.positions);
         auto positive = PieceHull::Build(cut.positive.mesh.positions);
+        PreparedHull negativeShape = PreparedHull::Build(negative, Vec3(1.0f), "bench");
+        PreparedHull positiveShape = PreparedHull::Build(positive, Vec3(1.0f), "bench");
         hulls += std::chrono::duration<double>(Clock::now() - start).count();
         split += timings.splitSeconds;
         caps += timings.capSeconds;
         benchmark::DoNotOptimize(cut);
         benchmark::DoNotOptimize(negative);
         benchmark::DoNotOptimize(positive);
+        benchmark::DoNotOptimize(negativeShape);
+        benchmark::DoNotOptimize(positiveShape);
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["triangles"] = static_cast<double>(sphere.TriangleCount());

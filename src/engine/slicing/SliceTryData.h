@@ -2,6 +2,7 @@
 
 #include "engine/math/Plane.h"
 #include "engine/object/Ref.h"
+#include "engine/physics/PreparedHull.h"
 #include "engine/render/BaseRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/slicing/MeshCut.h"
@@ -39,10 +40,18 @@ struct SliceTryData {
     float drag = 0.0f;
     float angularDrag = 0.05f;
 
+    /// Set by the slicing system when the cut starts: the object's name and lossy scale, which
+    /// its pieces share (the hull shapes are built for it).
+    std::string objectName;
+    Vec3 objectScale{1.0f};
+
     /// Outputs of the worker.
     bool isCut = false;
     std::vector<Vec3> negativeHull;
     std::vector<Vec3> positiveHull;
+    /// The pieces' collision shapes, built from the hulls for `objectScale`.
+    PreparedHull negativeShape;
+    PreparedHull positiveShape;
     double negativeVolume = 0.0;
     double positiveVolume = 0.0;
     /// Where each piece's origin goes, in the object's space: the middle of its hull. The

@@ -20,6 +20,14 @@ namespace Quillmont::Engine {
 
 SlicingSystem* SlicingSystem::_current = nullptr;
 
+namespace {
+
+// The pieces are named after the object with these.
+constexpr const char* NEGATIVE_SUFFIX = " (Negative)";
+constexpr const char* POSITIVE_SUFFIX = " (Positive)";
+
+} // namespace
+
 struct SlicingSystem::Job {
     Ref<SliceableObject> object;
     std::unique_ptr<SliceTryData> data;
@@ -54,6 +62,8 @@ void SlicingSystem::Start(SliceableObject& object, std::unique_ptr<SliceTryData>
     job->data = std::move(data);
     job->callback = std::move(callback);
     job->startFrame = _runtime.GetTime().FrameCount();
+    job->data->objectName = object.Owner().Name();
+    job->data->objectScale = object.Owner().GetTransform().LossyScale();
     ++_running;
     MainThreadQueue& queue = _runtime.GetMainThreadQueue();
     // The worker reads and writes only the job's data; the handles and the callback are
@@ -137,6 +147,10 @@ void SlicingSystem::Cut(SliceTryData& data)
         }
         data.negativeCentre = negativeCentre;
         data.positiveCentre = positiveCentre;
+        // The hull computer is the costliest step of making a piece: it runs here, so that the
+        // main thread only inserts the finished shapes.
+        data.negativeShape = PreparedHull::Build(data.negativeHull, data.objectScale, data.objectName + NEGATIVE_SUFFIX);
+        data.positiveShape = PreparedHull::Build(data.positiveHull, data.objectScale, data.objectName + POSITIVE_SUFFIX);
     }
     if (data.onWorkerFinished) {
         data.onWorkerFinished(cut, data);
@@ -163,7 +177,7 @@ void SlicingSystem::AfterStarts()
 namespace {
 
 SceneObject& MakePiece(SceneObject& original, const char* suffix, const Vec3& centre, const SliceTryData& data, float mass,
-    const std::vector<Vec3>& hull)
+    const std::vector<Vec3>& hull, PreparedHull shape)
 {
     SceneObject& piece = original.GetWorld().CreateObject(original.Name() + suffix, original.Parent());
     piece.SetLayer(original.Layer());
@@ -177,7 +191,7 @@ SceneObject& MakePiece(SceneObject& original, const char* suffix, const Vec3& ce
     body.SetUseGravity(data.useGravity);
     body.SetDrag(data.drag);
     body.SetAngularDrag(data.angularDrag);
-    piece.AddComponent<MeshCollider>().SetVertices(hull);
+    piece.AddComponent<MeshCollider>().SetVertices(hull, std::move(shape));
     body.SetVelocity(data.velocity);
     body.SetAngularVelocity(data.angularVelocity);
     return piece;
@@ -226,10 +240,10 @@ void SlicingSystem::Apply(Job& job)
         const double total = negativeVolume + positiveVolume;
         const float negativeShare = total > 0.0 ? static_cast<float>(negativeVolume / total) : 0.5f;
         const float minimum = 1e-3f;
-        SceneObject& negative = MakePiece(original, " (Negative)", data.negativeCentre, data,
-            std::max(data.mass * negativeShare, minimum), data.negativeHull);
-        SceneObject& positive = MakePiece(original, " (Positive)", data.positiveCentre, data,
-            std::max(data.mass * (1.0f - negativeShare), minimum), data.positiveHull);
+        SceneObject& negative = MakePiece(original, NEGATIVE_SUFFIX, data.negativeCentre, data,
+            std::max(data.mass * negativeShare, minimum), data.negativeHull, std::move(data.negativeShape));
+        SceneObject& positive = MakePiece(original, POSITIVE_SUFFIX, data.positiveCentre, data,
+            std::max(data.mass * (1.0f - negativeShare), minimum), data.positiveHull, std::move(data.positiveShape));
         result.negativeObject = Ref<SceneObject>(&negative);
         result.positiveObject = Ref<SceneObject>(&positive);
         for (SliceTryData::Part& part : data.parts) {

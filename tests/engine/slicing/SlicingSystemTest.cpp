@@ -8,6 +8,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/slicing/SliceDataBuilder.h"
 #include "engine/slicing/SliceMeshOwner.h"
 #include "engine/slicing/SliceableObject.h"
 #include "engine/slicing/SlicingSystem.h"
@@ -199,6 +200,39 @@ TEST_F(SlicingSystemTest, PiecesCarryOnWithTheMotionOfWhatWasCut)
     ASSERT_TRUE(heard.isCut);
     for (const Ref<SceneObject>& piece : {heard.negative, heard.positive}) {
         EXPECT_TRUE(ApproximatelyEqual(piece->GetComponent<Rigidbody>()->Velocity(), Vec3(1.0f, 2.0f, 3.0f)));
+    }
+}
+
+TEST_F(SlicingSystemTest, TheWorkerBuildsThePiecesCollisionShapesForTheObjectsScale)
+{
+    TestSlicer& slicer = Sliceable("Cube", Vec3(0.0f));
+    slicer.Owner().GetTransform().SetLocalScale(Vec3(2.0f));
+    auto data = SliceDataBuilder::Static(slicer.Owner(), Plane(Vec3(1.0f, 0.0f, 0.0f), Vec3(0.0f)));
+    data->objectScale = Vec3(2.0f);
+    SlicingSystem::Cut(*data);
+    ASSERT_TRUE(data->isCut);
+    for (const PreparedHull* shape : {&data->negativeShape, &data->positiveShape}) {
+        EXPECT_FALSE(shape->Empty()) << "the main thread is left no hull to compute";
+        EXPECT_EQ(shape->Scale(), Vec3(2.0f));
+    }
+}
+
+TEST_F(SlicingSystemTest, ThePiecesOfAScaledObjectCollideWhereTheyAreDrawn)
+{
+    TestSlicer& slicer = Sliceable("Cube", Vec3(0.0f, 10.0f, 0.0f));
+    slicer.Owner().GetTransform().SetLocalScale(Vec3(2.0f));
+    slicer.Owner().GetComponent<Rigidbody>()->SetUseGravity(false);
+    Heard heard;
+    slicer.Slice(Plane(Vec3(1.0f, 0.0f, 0.0f), Vec3(0.0f, 10.0f, 0.0f)), heard.Callback());
+    RunFrames(1);
+    ASSERT_TRUE(heard.isCut);
+    PhysicsWorld& physics = *PhysicsWorld::TryCurrent();
+    // The unit cube scaled twice spans -1 to 1 on each axis; each half keeps its outer face.
+    for (const float side : {-1.0f, 1.0f}) {
+        RaycastHit hit;
+        ASSERT_TRUE(physics.Raycast(Ray{Vec3(side * 5.0f, 10.3f, 0.2f), Vec3(-side, 0.0f, 0.0f)}, hit));
+        EXPECT_NEAR(hit.point.x, side, 0.006f);
+        EXPECT_EQ(hit.collider->Owner().Id(), (side < 0.0f ? heard.negative : heard.positive)->Id());
     }
 }
 

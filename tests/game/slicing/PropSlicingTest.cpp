@@ -2,12 +2,19 @@
 
 #include "engine/render/DecalRenderer.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "game/reactions/slicing/CharacterSlicerInitializer.h"
 #include "game/reactions/slicing/FakeSlicingObject.h"
 #include "game/reactions/slicing/MeshSliceableItem.h"
 #include "game/reactions/slicing/MeshSlicer.h"
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace Quillmont::PulpBlitz::Game::Testing {
 namespace {
@@ -60,6 +67,81 @@ TEST_F(PropSlicingTest, AKnifeCutsAPropAndEachCutFaceBleedsFacingOutOfItsHalfAtI
         EXPECT_NEAR(decal.Position().y, 0.2f, 1e-3f);
         EXPECT_NEAR(decal.Position().x, 1.0f, 1e-3f);
         EXPECT_TRUE(Engine::ApproximatelyEqual(decal.LossyScale(), Engine::Vec3(1.0f))) << "the prop's scale of 2 undone";
+    }
+}
+
+/// A cut face of a skinned mesh, weighted over three bones; the bones are scaled twice, as a
+/// rig scaled up in its scene would be.
+struct SkinnedCapCase {
+    const char* name;
+    std::vector<Engine::BoneWeight> weights;
+    /// The bone the decal hangs from; -1: no decal.
+    int bone;
+};
+
+Engine::BoneWeight Weights(std::initializer_list<std::pair<int, float>> shares)
+{
+    Engine::BoneWeight weight;
+    std::size_t k = 0;
+    for (const auto& [bone, share] : shares) {
+        weight.boneIndex[k] = bone;
+        weight.weight[k] = share;
+        ++k;
+    }
+    return weight;
+}
+
+TEST_F(PropSlicingTest, ASkinnedCutFaceBleedsFromTheBoneItsVerticesFollowMostPlacedThroughItsBindPose)
+{
+    const std::vector<SkinnedCapCase> cases{
+        {"mostly the middle bone", {Weights({{0, 0.3f}, {1, 0.7f}}), Weights({{1, 1.0f}}), Weights({{2, 0.6f}, {1, 0.4f}})}, 1},
+        {"a tie goes to the lower bone", {Weights({{2, 1.0f}}), Weights({{1, 1.0f}}), Weights({{1, 0.5f}, {2, 0.5f}})}, 1},
+        {"the top bone", {Weights({{2, 1.0f}}), Weights({{2, 0.8f}, {0, 0.2f}}), Weights({{1, 1.0f}})}, 2},
+        {"a bone the renderer lacks", {Weights({{5, 1.0f}}), Weights({{5, 1.0f}}), Weights({{5, 1.0f}})}, -1},
+    };
+    Engine::SceneObject& melon = MakeMelon(Engine::Vec3(0.0f));
+    auto& slicer = *melon.GetComponent<MeshSlicer>();
+    Engine::SceneObject& rig = GetWorld().CreateObject("Rig");
+    rig.GetTransform().SetPosition(Engine::Vec3(5.0f, 0.0f, 0.0f));
+    std::vector<Engine::Ref<Engine::SceneObject>> bones;
+    std::vector<Engine::Mat4> bindPoses;
+    for (int i = 0; i < 3; ++i) {
+        Engine::SceneObject& bone = rig.CreateChild("Bone" + std::to_string(i));
+        bone.GetTransform().SetLocalPosition(Engine::Vec3(0.0f, static_cast<float>(i), 0.0f));
+        bone.GetTransform().SetLocalScale(Engine::Vec3(2.0f));
+        bones.emplace_back(&bone);
+        // At rest each bone stands at its height, unscaled: mesh space to bone space.
+        bindPoses.push_back(glm::translate(Engine::Mat4(1.0f), Engine::Vec3(0.0f, -static_cast<float>(i), 0.0f)));
+    }
+    Engine::Mesh mesh("Skin");
+    mesh.SetBindPoses(bindPoses);
+    auto& renderer = rig.AddComponent<Engine::SkinnedMeshRenderer>();
+    renderer.SetSharedMesh(&mesh);
+    renderer.SetBones(bones);
+
+    for (const SkinnedCapCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::SliceCap cap;
+        cap.vertices = {Engine::Vec3(0.2f, 1.5f, 0.0f), Engine::Vec3(0.4f, 1.5f, 0.0f), Engine::Vec3(0.3f, 1.5f, 0.3f)};
+        cap.normals.assign(3, Engine::Vec3(0.0f, 0.0f, 1.0f));
+        cap.boneWeights = c.weights;
+        slicer.SetBleedingObjects(cap, &renderer);
+        std::vector<Engine::DecalRenderer*> decals;
+        rig.GetComponentsInChildren(decals);
+        if (c.bone < 0) {
+            EXPECT_TRUE(decals.empty());
+            continue;
+        }
+        ASSERT_EQ(decals.size(), 1u);
+        Engine::Transform& decal = decals.front()->GetTransform();
+        EXPECT_EQ(decal.Owner().Parent(), bones[static_cast<std::size_t>(c.bone)].Get());
+        EXPECT_TRUE(Engine::ApproximatelyEqual(decal.LocalPosition(), Engine::Vec3(0.3f, 1.5f - static_cast<float>(c.bone), 0.1f)))
+            << "the face's middle in the bone's rest space";
+        EXPECT_TRUE(Engine::ApproximatelyEqual(decal.LocalRotation() * Engine::Vec3(0.0f, 1.0f, 0.0f), Engine::Vec3(0.0f, 0.0f, 1.0f)))
+            << "the decal's axis turned onto the face's normal";
+        EXPECT_TRUE(Engine::ApproximatelyEqual(decal.LossyScale(), Engine::Vec3(1.0f))) << "the bone's scale of 2 undone";
+        GetWorld().Destroy(decal.Owner());
+        RunFrames(1);
     }
 }
 

@@ -54,6 +54,15 @@ inline void ExpectTitleText(const Engine::CapturedFrame& frame, const Engine::Re
     EXPECT_LT(share, 0.7f) << what << ": the title area is not a white block";
 }
 
+/// Keeps `frame` as `name`.png in the folder PB_SCREENSHOTS_DIR names, when it is set.
+inline void KeepFrame(const Engine::CapturedFrame& frame, const std::string& name)
+{
+    if (const char* dir = std::getenv("PB_SCREENSHOTS_DIR")) {
+        std::string error;
+        EXPECT_TRUE(frame.SavePng(std::string(dir) + "/" + name + ".png", &error)) << error;
+    }
+}
+
 /// The game's current frame, drawn again offscreen.
 inline Engine::CapturedFrame CaptureGameFrame()
 {

@@ -17,7 +17,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 
 namespace Quillmont::PulpBlitz::Game::Testing {
 namespace {
@@ -27,14 +26,6 @@ const Engine::Color DressRed{0.86f, 0.2f, 0.32f, 1.0f};
 const Engine::Color BarRed{0.93f, 0.25f, 0.3f, 1.0f};
 /// The current level's marker on the progress panel.
 const Engine::Color CurrentMarker{1.0f, 0.84f, 0.3f, 1.0f};
-
-void Keep(const Engine::CapturedFrame& frame, const char* name)
-{
-    if (const char* dir = std::getenv("PB_SCREENSHOTS_DIR")) {
-        std::string error;
-        EXPECT_TRUE(frame.SavePng(std::string(dir) + "/" + name + ".png", &error)) << error;
-    }
-}
 
 /// A box of `half` pixels around where `world` is on the window.
 Engine::Rect AroundOnScreen(const Engine::Vec3& world, float half)
@@ -55,7 +46,7 @@ TEST(HostagesAndBossesRender, AHostageStageTheProgressPanelAndABossFightWithItsB
         const Engine::CapturedFrame frame = CaptureGameFrame();
         ASSERT_FALSE(frame.Empty());
         drewAnything = true;
-        Keep(frame, "hostage-stage-and-progress-panel");
+        KeepFrame(frame, "hostage-stage-and-progress-panel");
         EXPECT_GT(CountNear(frame, RectOf(game, "LocationProgressPanel", "Panel"), CurrentMarker, 0.08f), 50)
             << "the current level's marker";
         const ICharacterController* hostage = game.Stage()->GetHostagesController()->GetCharacterItem(0);
@@ -82,7 +73,7 @@ TEST(HostagesAndBossesRender, AHostageStageTheProgressPanelAndABossFightWithItsB
         return game.StageActive() && game.IsOpen<UILevelStageBossBarPanel>();
     }, [&](GameProbe& game) {
         const Engine::CapturedFrame frame = CaptureGameFrame();
-        Keep(frame, "boss-fight-with-bar");
+        KeepFrame(frame, "boss-fight-with-bar");
         fullBar = CountNear(frame, RectOf(game, "LevelStageBossBarPanel", "Panel/Slider"), BarRed, 0.08f);
         EXPECT_GT(fullBar, 200) << "the bar is full";
         auto* boss = dynamic_cast<BossFightLevelItem*>(game.Level())->GetBossEnemyCharacterController();
@@ -92,7 +83,7 @@ TEST(HostagesAndBossesRender, AHostageStageTheProgressPanelAndABossFightWithItsB
     int frames = 0;
     fight.Then("the bar after two parts", [&](GameProbe&) { return ++frames > 10; }, [&](GameProbe& game) {
         const Engine::CapturedFrame frame = CaptureGameFrame();
-        Keep(frame, "boss-fight-two-parts-off");
+        KeepFrame(frame, "boss-fight-two-parts-off");
         const int bar = CountNear(frame, RectOf(game, "LevelStageBossBarPanel", "Panel/Slider"), BarRed, 0.08f);
         EXPECT_LT(bar, fullBar * 0.85f) << "the bar fell";
         EXPECT_GT(bar, 0);

@@ -1,7 +1,7 @@
 // The skin screens drawn by the real game in a window (SDL's offscreen driver on a real GL
 // context): the store before a level, the unlock screen after the level that unlocks a knife,
-// and the top bar and store button under a simulated notch and bottom inset. Set
-// PB_SCREENSHOT_DIR to keep the frames as PNG files.
+// and the top bar and store button under a simulated notch and bottom inset with the test
+// banner showing. Set PB_SCREENSHOTS_DIR to keep the frames as PNG files.
 #include "GameFrameChecks.h"
 
 #include "ui/skins/SkinScreenButtons.h"
@@ -10,18 +10,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-
 namespace Quillmont::PulpBlitz::Game::Testing {
 namespace {
-
-void KeepFrame(const Engine::CapturedFrame& frame, const char* name)
-{
-    if (const char* dir = std::getenv("PB_SCREENSHOT_DIR")) {
-        EXPECT_TRUE(frame.SavePng((std::filesystem::path(dir) / name).string()));
-    }
-}
 
 /// How many pixels of `rect` differ clearly from `color`.
 int CountFar(const Engine::CapturedFrame& frame, const Engine::Rect& rect, const Engine::Color& color)
@@ -29,12 +19,15 @@ int CountFar(const Engine::CapturedFrame& frame, const Engine::Rect& rect, const
     return static_cast<int>(rect.width * rect.height) - CountNear(frame, rect, color, 0.15f);
 }
 
-TEST(SkinScreensRender, TheStoreAndTheUnlockScreenAreDrawnAndNothingSitsUnderTheNotch)
+TEST(SkinScreensRender, TheStoreAndTheUnlockScreenAreDrawnAndNothingSitsUnderTheNotchOrTheBanner)
 {
     const Engine::Testing::TempFolder folder("pb-skin-screens-render");
     Project::Game::LaunchOptions options = WindowOptions(folder, 60 * 60);
     options.safeAreaTop = 80;
     options.safeAreaBottom = 120;
+    // The test banner from the first level on; no interstitial covers the unlock screen.
+    options.adsMode = "ok";
+    options.remoteConfigUrl = QuietRemoteSettings(folder, {{"ads_banner_min_level", "0"}, {"ads_interstitial_min_level", "1000"}});
     // One level-count step already counted: the next completed level unlocks the fork.
     StoreInt(folder / "data", Tools::EPlayerPrefsKey::player_weapons_unlock_value, "KNIFE_KNIFE_FORK", 1);
 
@@ -47,22 +40,31 @@ TEST(SkinScreensRender, TheStoreAndTheUnlockScreenAreDrawnAndNothingSitsUnderThe
     });
     script.Then("store button", [](GameProbe& game) {
         Engine::SceneObject* button = game.FindObject("WeaponSkinsStoreButtonPanel", SkinScreenButtons::StoreOpen);
-        return game.LevelReady() && game.IsClosed<UILevelInfoScreen>() && button != nullptr && button->ActiveInHierarchy();
+        return game.LevelReady() && game.IsClosed<UILevelInfoScreen>() && button != nullptr && button->ActiveInHierarchy()
+            && BannerStripRect().height > 0.0f && game.InputIdle();
     }, [&](GameProbe& game) {
         const Engine::CapturedFrame frame = CaptureGameFrame();
         ASSERT_FALSE(frame.Empty());
         drewAnything = true;
-        KeepFrame(frame, "notch.png");
+        KeepFrame(frame, "notch-and-banner");
         const float top = static_cast<float>(frame.height) - 80.0f;
         const Engine::Rect toggle = RectOf(game, "TopBar", "Bar/Settings/Toggle");
         EXPECT_LE(toggle.y + toggle.height, top + 0.5f) << "the settings toggle stays below the notch";
+        // The white test banner sits on the bottom inset, the dark backdrop fills the inset below it.
+        const Engine::Rect strip = BannerStripRect();
+        EXPECT_NEAR(strip.y, 120.0f, 0.5f);
+        EXPECT_GT(CountNear(frame, strip, {1.0f, 1.0f, 1.0f, 1.0f}, 0.1f), static_cast<int>(strip.width * strip.height * 0.6f))
+            << "the banner is drawn";
+        const Engine::Rect inset{0.0f, 0.0f, static_cast<float>(frame.width), 110.0f};
+        EXPECT_GT(CountNear(frame, inset, {0.05f, 0.06f, 0.1f, 1.0f}, 0.12f), static_cast<int>(inset.width * inset.height * 0.9f))
+            << "the backdrop fills the inset under the banner";
         const Engine::Rect store = RectOf(game, "WeaponSkinsStoreButtonPanel", std::string(SkinScreenButtons::StoreOpen));
-        EXPECT_GE(store.y, 120.0f - 0.5f) << "the store button stays above the bottom inset";
+        EXPECT_GE(store.y, strip.y + strip.height - 0.5f) << "the store button stays above the banner";
         EXPECT_TRUE(game.TapButton("WeaponSkinsStoreButtonPanel", SkinScreenButtons::StoreOpen));
     });
     script.Then("store open", [](GameProbe& game) { return game.IsOpen<UIWeaponSkinsStoreScreen>(); }, [](GameProbe& game) {
         const Engine::CapturedFrame frame = CaptureGameFrame();
-        KeepFrame(frame, "store.png");
+        KeepFrame(frame, "store");
         // The gold letters of the title.
         const Engine::Rect title = RectOf(game, "WeaponSkinsStoreScreen", "Screen/Panel/Title");
         EXPECT_GT(CountNear(frame, title, {1.0f, 0.86f, 0.4f, 1.0f}, 0.12f), static_cast<int>(title.width * title.height * 0.03f));
@@ -75,7 +77,7 @@ TEST(SkinScreensRender, TheStoreAndTheUnlockScreenAreDrawnAndNothingSitsUnderThe
         [](GameProbe& game) { game.Tap(); });
     script.Then("unlock screen", [](GameProbe& game) { return game.IsOpen<UIWeaponSkinUnlockScreen>(); }, [](GameProbe& game) {
         const Engine::CapturedFrame frame = CaptureGameFrame();
-        KeepFrame(frame, "unlock.png");
+        KeepFrame(frame, "unlock");
         const Engine::Rect icon = RectOf(game, "WeaponSkinUnlockScreen", "Screen/Panel/Item/Icon");
         EXPECT_GT(CountFar(frame, icon, {0.03f, 0.04f, 0.08f, 1.0f}), static_cast<int>(icon.width * icon.height * 0.05f))
             << "the fork's icon is drawn";

@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Quillmont::Engine {
 
@@ -22,6 +23,17 @@ float Screen::Dpi()
 {
     const Input* input = Input::TryCurrent();
     return input != nullptr ? input->Dpi() : 0.0f;
+}
+
+int Screen::DensityBucket(float dpi)
+{
+    // nearbyint rounds in the current mode, to the nearest with halves to even by default.
+    return static_cast<int>(std::nearbyint(static_cast<double>(dpi) / 160.0));
+}
+
+int Screen::DensityBucket()
+{
+    return DensityBucket(Dpi());
 }
 
 EScreenOrientation Screen::Orientation()

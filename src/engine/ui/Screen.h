@@ -20,6 +20,11 @@ public:
     [[nodiscard]] static int Height();
     /// Dots per inch of the display.
     [[nodiscard]] static float Dpi();
+    /// How many physical pixels one density-independent pixel takes at `dpi`: dpi / 160 to the
+    /// nearest whole number, a half going to the even neighbour (2.5 -> 2, 2.625 -> 3).
+    [[nodiscard]] static int DensityBucket(float dpi);
+    /// The bucket of the current display.
+    [[nodiscard]] static int DensityBucket();
     /// Portrait when the window is at least as tall as it is wide; never an auto-rotation value.
     [[nodiscard]] static EScreenOrientation Orientation();
     /// The part of the window not covered by a notch (top) or a banner/home bar (bottom), in
@@ -30,7 +35,7 @@ public:
     /// Simulates a notch of `topPixels` and a bottom inset of `bottomPixels` (the
     /// `--safe-area T,B` flag). Negative values count as 0. Needs an `Input`.
     static void SetSimulatedSafeArea(int topPixels, int bottomPixels);
-    /// Set by the window from the display it opened on. Needs an `Input`.
+    /// Sets the display's density (96 until set). Needs an `Input`.
     static void SetDpi(float dpi);
 };
 

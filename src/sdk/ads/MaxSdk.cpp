@@ -234,7 +234,7 @@ void MaxSdk::ShowBanner(const std::string& adUnitId)
         return;
     }
     if (TestAdsOverlay* overlay = TestAdsOverlay::Current()) {
-        overlay->ShowBanner(_bannerColor);
+        overlay->ShowBanner(_bannerColor, BannerHeight);
     }
 }
 

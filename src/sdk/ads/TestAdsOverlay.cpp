@@ -4,7 +4,10 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 
 #include <cmath>
@@ -76,6 +79,10 @@ void TestAdsOverlay::Close()
 
 void TestAdsOverlay::Update()
 {
+    if (_isBannerShowing) {
+        // The window may be resized or its insets changed while the banner shows.
+        PlaceBanner();
+    }
     if (!_isOpen || _remaining <= 0.0) {
         return;
     }
@@ -123,9 +130,11 @@ void TestAdsOverlay::OnCardClick()
     }
 }
 
-void TestAdsOverlay::ShowBanner(Engine::Color color)
+void TestAdsOverlay::ShowBanner(Engine::Color color, int heightDp)
 {
     _isBannerShowing = true;
+    _bannerHeightDp = heightDp;
+    PlaceBanner();
     if (Engine::Image* image = _bannerImage.Get()) {
         image->SetColor(color);
     }
@@ -140,6 +149,22 @@ void TestAdsOverlay::HideBanner()
     if (Engine::SceneObject* banner = _banner.Get()) {
         banner->SetActive(false);
     }
+}
+
+void TestAdsOverlay::PlaceBanner()
+{
+    Engine::SceneObject* banner = _banner.Get();
+    auto* rect = banner != nullptr ? banner->GetComponent<Engine::RectTransform>() : nullptr;
+    const Engine::Canvas* canvas = banner != nullptr ? banner->GetComponentInParent<Engine::Canvas>() : nullptr;
+    if (rect == nullptr || canvas == nullptr) {
+        return;
+    }
+    const float scale = canvas->ScaleFactor();
+    const float bottomInset = Engine::Screen::SafeArea().y;
+    rect->SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+    rect->SetPivot({0.5f, 0.0f});
+    rect->SetAnchoredPosition({0.0f, scale > 0.0f ? bottomInset / scale : 0.0f});
+    rect->SetSizeDelta({0.0f, static_cast<float>(_bannerHeightDp * Engine::Screen::DensityBucket())});
 }
 
 Engine::SceneObject* TestAdsOverlay::GetCloseButtonObject() const

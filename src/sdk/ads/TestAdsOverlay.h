@@ -18,7 +18,10 @@ class Text;
 namespace Quillmont::Sdk {
 
 /// What the ad-network stand-in draws: a full-screen test-ad card with a countdown and a close
-/// button, and the banner strip at the bottom. The one that woke first is `Current()`; the
+/// button, and the banner strip at the bottom. The strip sits on the bottom edge of the
+/// display's safe area, as a phone's banner keeps clear of its home bar, and is as tall as a
+/// banner of its density-independent height at the display's density bucket, in the canvas's
+/// units: the band the game's layout keeps free for it. The one that woke first is `Current()`; the
 /// network finds it there when it shows an ad. The countdown runs in unscaled time, since game
 /// time stands still behind a full-screen ad. Hidden until asked. Main thread only.
 ///
@@ -50,7 +53,8 @@ public:
     [[nodiscard]] bool IsWatched() const { return _isOpen && _remaining <= 0.0; }
     [[nodiscard]] double RemainingSeconds() const { return _remaining; }
 
-    void ShowBanner(Engine::Color color);
+    /// Shows the strip in `color`, `heightDp` density-independent pixels tall.
+    void ShowBanner(Engine::Color color, int heightDp);
     void HideBanner();
     [[nodiscard]] bool IsBannerShowing() const { return _isBannerShowing; }
 
@@ -59,6 +63,7 @@ public:
 
 private:
     void UpdateCountdownText();
+    void PlaceBanner();
     void OnCloseClick();
     void OnCardClick();
 
@@ -75,6 +80,7 @@ private:
     std::string _doneText;
     bool _isOpen = false;
     bool _isBannerShowing = false;
+    int _bannerHeightDp = 0;
     double _remaining = 0.0;
     int _shownSeconds = -1;
     Engine::Subscriptions _subscriptions;

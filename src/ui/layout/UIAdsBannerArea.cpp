@@ -8,7 +8,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "services/ads/IAdsController.h"
-#include "ui/layout/BannerDensity.h"
 #include "ui/layout/UISafeAreaPanel.h"
 
 namespace Quillmont::PulpBlitz::Game {
@@ -104,7 +103,7 @@ float UIAdsBannerArea::GetBannerOffset()
 float UIAdsBannerArea::CalculateBannerHeight() const
 {
     const IAdsController* ads = _adsController.Get();
-    return ads != nullptr ? static_cast<float>(ads->GetBannerHeight() * BannerDensity::Bucket()) : 0.0f;
+    return ads != nullptr ? static_cast<float>(ads->GetBannerHeight() * Engine::Screen::DensityBucket()) : 0.0f;
 }
 
 void UIAdsBannerArea::ApplySafeArea(Engine::Rect rect)

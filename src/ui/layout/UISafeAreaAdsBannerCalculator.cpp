@@ -4,8 +4,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Screen.h"
 #include "services/ads/AdsController.h"
-#include "ui/layout/BannerDensity.h"
 
 namespace Quillmont::PulpBlitz::Game {
 
@@ -47,7 +47,7 @@ float UISafeAreaAdsBannerCalculator::CalculateBannerHeight() const
     if (ads == nullptr) {
         return 0.0f;
     }
-    return static_cast<float>(ads->GetBannerHeight() * BannerDensity::Bucket() + 1);
+    return static_cast<float>(ads->GetBannerHeight() * Engine::Screen::DensityBucket() + 1);
 }
 
 void UISafeAreaAdsBannerCalculator::Visit(Engine::Archive& archive)

@@ -33,6 +33,7 @@
 #include "game/levels/game/GameController.h"
 #include "game/levels/items/ILevelItem.h"
 #include "game/levels/stages/ILevelStageItem.h"
+#include "sdk/ads/TestAdsOverlay.h"
 #include "ui/screens/framework/UIMessagePopupScreen.h"
 #include "ui/screens/level/LevelScreenButtons.h"
 #include "ui/screens/level/UILevelCompleteScreen.h"
@@ -319,18 +320,34 @@ inline void StoreInt(const std::filesystem::path& dataDir, Tools::EPlayerPrefsKe
     ASSERT_TRUE(store.Save());
 }
 
-/// The bundled remote settings without the rating prompt's levels, written into `folder`, as
-/// the address a run fetches them from: a loop test that plays many levels is not stopped by
-/// a prompt it does not answer.
-inline std::string QuietRemoteSettings(const std::filesystem::path& folder)
+/// The bundled remote settings without the rating prompt's levels, and with `overrides`
+/// (remote key, value), written into `folder`, as the address a run fetches them from: a loop
+/// test that plays many levels is not stopped by a prompt it does not answer.
+inline std::string QuietRemoteSettings(const std::filesystem::path& folder,
+    const std::vector<std::pair<std::string, std::string>>& overrides = {})
 {
     std::ifstream bundled(std::filesystem::path(PB_CONTENT_DIR) / "Configs" / "RemoteConfigDefault.json");
     nlohmann::json document = nlohmann::json::parse(bundled);
     document["values"]["app_rate_us_levels"] = "";
+    for (const auto& [key, value] : overrides) {
+        document["values"][key] = value;
+    }
     std::filesystem::create_directories(folder);
     const std::filesystem::path file = folder / "remote-settings.json";
     std::ofstream(file) << document.dump();
     return "file://" + file.string();
+}
+
+/// The stand-in ad network's banner strip in window pixels; empty while no banner shows.
+inline Engine::Rect BannerStripRect()
+{
+    const Sdk::TestAdsOverlay* overlay = Sdk::TestAdsOverlay::Current();
+    if (overlay == nullptr || !overlay->IsBannerShowing()) {
+        return {};
+    }
+    Engine::SceneObject* strip = overlay->Owner().Find("Banner");
+    auto* rect = strip != nullptr && strip->ActiveInHierarchy() ? strip->GetComponent<Engine::RectTransform>() : nullptr;
+    return rect != nullptr ? rect->PixelRect() : Engine::Rect{};
 }
 
 /// Headless options on a data folder. The console stays quiet; every line still reaches

@@ -4,7 +4,6 @@
 #include "LogCapture.h"
 
 #include "engine/object/Lifetime.h"
-#include "ui/layout/BannerDensity.h"
 #include "ui/layout/UIAdsBannerArea.h"
 
 #include "engine/ui/Canvas.h"
@@ -110,14 +109,14 @@ TEST_F(SafeAreaTest, APanelWithoutARectangleSaysSoAndGoes)
 }
 
 
-TEST(BannerDensityTest, TheDensityBucketRoundsHalvesToTheEvenNeighbour)
+TEST(ScreenDensityTest, TheDensityBucketRoundsHalvesToTheEvenNeighbour)
 {
     struct Case {
         float dpi;
         int bucket;
     };
     for (const Case& c : {Case{420.0f, 3}, Case{400.0f, 2}, Case{240.0f, 2}, Case{160.0f, 1}, Case{560.0f, 4}, Case{0.0f, 0}}) {
-        EXPECT_EQ(BannerDensity::Bucket(c.dpi), c.bucket) << c.dpi;
+        EXPECT_EQ(Engine::Screen::DensityBucket(c.dpi), c.bucket) << c.dpi;
     }
 }
 

@@ -195,6 +195,123 @@ TEST_F(SkinsFlowTest, LevelsFillTheProgressOfTheNextKnifeAcrossRunsUntilItsUnloc
     EXPECT_EQ(StoredInt(_dataDir, Key::player_weapons_selected_id, "KNIFE"), -1) << "skipping chooses nothing";
 }
 
+/// What the level complete screen's skin panel shows: its bar's fill and its percent text.
+struct RewardBar {
+    float fill = -1.0f;
+    std::string text;
+};
+
+RewardBar ReadRewardBar(const GameProbe& game)
+{
+    RewardBar bar;
+    if (Engine::SceneObject* fill = game.FindObject("LevelCompleteScreen", "Screen/Panel/SkinRewards/Progress/Fill")) {
+        bar.fill = fill->GetComponent<Engine::Image>()->FillAmount();
+    }
+    if (Engine::SceneObject* value = game.FindObject("LevelCompleteScreen", "Screen/Panel/SkinRewards/Progress/Value")) {
+        bar.text = value->GetComponent<Engine::Text>()->GetText();
+    }
+    return bar;
+}
+
+TEST_F(SkinsFlowTest, ThreeLevelsFillAThreeStepKnifesBarAThirdAtATimeAndTheThirdShowsItsUnlockScreen)
+{
+    // With the fork earned, the jack (three levels) is the next knife earned by levels.
+    std::filesystem::create_directories(_dataDir);
+    Unlock("KNIFE_FORK", true);
+    struct Step {
+        RewardBar before;
+        RewardBar after;
+        bool unlocks;
+    };
+    const std::vector<Step> steps = {{{0.0f, "0%"}, {1.0f / 3.0f, "33%"}, false},
+        {{1.0f / 3.0f, "33%"}, {2.0f / 3.0f, "67%"}, false}, {{2.0f / 3.0f, "67%"}, {1.0f, "100%"}, true}};
+    std::vector<Step> seen(steps.size());
+    GameScript script;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const int level = static_cast<int>(i);
+        const std::string name = "level " + std::to_string(level);
+        script.Then(name + " ready", [level](GameProbe& game) { return WaitsForFirstTap(game, level); },
+            [](GameProbe& game) { game.Tap(); });
+        script.Then(name + " complete screen coming up", [](GameProbe& game) {
+            if (game.StageActive() && game.AliveEnemies() > 0) {
+                game.KillStageEnemies();
+            }
+            const auto* screen = game.Find<UILevelCompleteScreen>();
+            return screen != nullptr && screen->ScreenState() != EScreenState::CLOSE;
+        }, [&seen, i](GameProbe& game) { seen[i].before = ReadRewardBar(game); });
+        script.Then(name + " bar filled", [](GameProbe& game) {
+            return game.IsOpen<UIWeaponSkinUnlockScreen>() || game.LevelCompleteContinueShown();
+        }, [&seen, i](GameProbe& game) {
+            seen[i].after = ReadRewardBar(game);
+            seen[i].unlocks = game.IsOpen<UIWeaponSkinUnlockScreen>();
+            if (seen[i].unlocks) {
+                const IWeaponSkinConfig* shown = game.Find<UIWeaponSkinUnlockScreen>()->GetCurrentSkinConfig();
+                ASSERT_NE(shown, nullptr);
+                EXPECT_EQ(shown->SkinId(), EWeaponSkinId::KNIFE_JACK);
+            } else {
+                EXPECT_TRUE(game.TapButton("LevelCompleteScreen", LevelScreenButtons::CompleteContinue));
+            }
+        });
+    }
+    script.Then("the unlock screen counts up to the whole knife", [](GameProbe& game) {
+        Engine::SceneObject* value = game.FindObject("WeaponSkinUnlockScreen", "Screen/Panel/Progress/Value");
+        return value != nullptr && value->GetComponent<Engine::Text>()->GetText() == "100%";
+    });
+    const GameRunResult result = PlayGame(HeadlessOptions(_dataDir, FlowFrameBudget), script);
+    EXPECT_TRUE(result.finished) << "waiting for: " << result.waitingFor;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE("level " + std::to_string(i));
+        EXPECT_NEAR(seen[i].before.fill, steps[i].before.fill, 1e-4f) << "the bar first shows the progress before the level";
+        EXPECT_EQ(seen[i].before.text, steps[i].before.text);
+        EXPECT_NEAR(seen[i].after.fill, steps[i].after.fill, 1e-4f);
+        EXPECT_EQ(seen[i].after.text, steps[i].after.text);
+        EXPECT_EQ(seen[i].unlocks, steps[i].unlocks);
+    }
+    EXPECT_EQ(StoredInt(_dataDir, Key::player_weapons_unlocked, "KNIFE_KNIFE_JACK"), 1);
+}
+
+TEST_F(SkinsFlowTest, AStoreCardOfAKnifeEarnedByAdsCountsTheWatchedAdsOfItsTotal)
+{
+    struct Case {
+        const char* skin;
+        int watched;
+        const char* progress; // "" for a one-ad knife, which shows its label instead
+    };
+    const std::vector<Case> cases = {
+        {"KNIFE_OPENER", 1, "1/2"}, {"KNIFE_PROFI", 1, "1/3"}, {"KNIFE_KARAMBIT", 0, "0/4"}, {"KNIFE_STATIONERY", 0, ""}};
+    std::filesystem::create_directories(_dataDir);
+    for (const Case& c : cases) {
+        StoreInt(_dataDir, Key::player_weapons_unlock_value, std::string("KNIFE_") + c.skin, c.watched);
+    }
+    GameScript script;
+    script.Then("store button", [](GameProbe& game) {
+        auto* panel = game.Find<UIWeaponSkinsStoreButtonPanel>();
+        return WaitsForFirstTap(game, 0) && panel != nullptr && panel->ScreenState() == EScreenState::OPEN;
+    }, [](GameProbe& game) { EXPECT_TRUE(game.TapButton("WeaponSkinsStoreButtonPanel", Skins::StoreOpen)); });
+    script.Then("store open", [](GameProbe& game) { return game.IsOpen<UIWeaponSkinsStoreScreen>(); }, [&cases](GameProbe& game) {
+        std::map<std::string, const UIWeaponSkinStoreItem*> cards;
+        for (const Engine::Ref<UIWeaponSkinsStoreTab>& tab : game.Find<UIWeaponSkinsStoreScreen>()->GetTabs()) {
+            for (const UIWeaponSkinStoreItem* card : tab->GetItems()) {
+                cards[std::string(Engine::EnumNameOrNumber(card->SkinConfig()->SkinId()))] = card;
+            }
+        }
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.skin);
+            ASSERT_TRUE(cards.contains(c.skin));
+            const UIWeaponSkinStoreItem& card = *cards[c.skin];
+            EXPECT_TRUE(card.Owner().Find("Unlock")->ActiveSelf()) << "still to be earned";
+            const Engine::Text* progress = card.GetUnlockByAdsProgressText();
+            ASSERT_NE(progress, nullptr);
+            EXPECT_EQ(progress->Owner().ActiveSelf(), std::string_view(c.progress) != "");
+            if (std::string_view(c.progress) != "") {
+                EXPECT_EQ(progress->GetText(), c.progress);
+            }
+        }
+    });
+    const GameRunResult result = PlayGame(HeadlessOptions(_dataDir, FlowFrameBudget), script);
+    EXPECT_TRUE(result.finished) << "waiting for: " << result.waitingFor;
+}
+
 /// The weapon in the player's hand, or `NONE`.
 EWeaponId HeldWeapon(const GameProbe& game)
 {

@@ -1,12 +1,18 @@
 // The skin screens drawn by the real game in a window (SDL's offscreen driver on a real GL
-// context): the store before a level, the unlock screen after the level that unlocks a knife,
-// and the top bar and store button under a simulated notch and bottom inset with the test
-// banner showing. Set PB_SCREENSHOTS_DIR to keep the frames as PNG files.
+// context): the store before a level, its epic tab with the sword chosen, the unlock screen
+// after the level that unlocks a knife, and the top bar and store button under a simulated
+// notch and bottom inset with the test banner showing. Set PB_SCREENSHOTS_DIR to keep the frames as PNG files.
+#include "../game/gameloop/CombatHelpers.h"
 #include "GameFrameChecks.h"
 
+#include "engine/ui/Image.h"
+#include "engine/ui/UiTree.h"
+#include "game/skins/IWeaponSkinConfig.h"
 #include "ui/skins/SkinScreenButtons.h"
+#include "ui/skins/UIWeaponSkinStoreItem.h"
 #include "ui/skins/UIWeaponSkinUnlockScreen.h"
 #include "ui/skins/UIWeaponSkinsStoreScreen.h"
+#include "ui/skins/UIWeaponSkinsStoreTab.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +36,9 @@ TEST(SkinScreensRender, TheStoreAndTheUnlockScreenAreDrawnAndNothingSitsUnderThe
     options.remoteConfigUrl = QuietRemoteSettings(folder, {{"ads_banner_min_level", "0"}, {"ads_interstitial_min_level", "1000"}});
     // One level-count step already counted: the next completed level unlocks the fork.
     StoreInt(folder / "data", Tools::EPlayerPrefsKey::player_weapons_unlock_value, "KNIFE_KNIFE_FORK", 1);
+    // The sword is earned and opened, so it can be chosen on the epic tab.
+    StoreInt(folder / "data", Tools::EPlayerPrefsKey::player_weapons_unlocked, "KNIFE_KNIFE_SWORD", 1);
+    StoreInt(folder / "data", Tools::EPlayerPrefsKey::player_weapons_opened, "KNIFE_KNIFE_SWORD", 1);
 
     bool drewAnything = false;
     GameScript script;
@@ -71,6 +80,30 @@ TEST(SkinScreensRender, TheStoreAndTheUnlockScreenAreDrawnAndNothingSitsUnderThe
         // The chosen knife's big icon is drawn over the panel.
         const Engine::Rect icon = RectOf(game, "WeaponSkinsStoreScreen", "Screen/Panel/Current/Icon");
         EXPECT_GT(CountFar(frame, icon, {0.1f, 0.11f, 0.2f, 1.0f}), static_cast<int>(icon.width * icon.height * 0.05f));
+        EXPECT_TRUE(game.TapButton("WeaponSkinsStoreScreen", SkinScreenButtons::StoreTabEpic));
+    });
+    script.Then("epic tab", [](GameProbe& game) {
+        return game.InputIdle() && game.Find<UIWeaponSkinsStoreScreen>()->GetTabs()[2]->IsActive();
+    }, [](GameProbe& game) {
+        Engine::UiTree::ApplyLayout();
+        for (UIWeaponSkinStoreItem* card : game.Find<UIWeaponSkinsStoreScreen>()->GetTabs()[2]->GetItems()) {
+            if (card->SkinConfig()->SkinId() == EWeaponSkinId::KNIFE_SWORD) {
+                game.Tap(Engine::Testing::ViewportPointOn(card->Owner(), Engine::Input::Current()));
+            }
+        }
+    });
+    script.Then("sword in hand", [](GameProbe& game) {
+        const IGunWeaponItem* gun = Weapon(game);
+        return game.InputIdle() && gun != nullptr && gun->SkinId() == EWeaponSkinId::KNIFE_SWORD;
+    }, [](GameProbe& game) {
+        const Engine::CapturedFrame frame = CaptureGameFrame();
+        KeepFrame(frame, "store-epic-sword");
+        auto* store = game.Find<UIWeaponSkinsStoreScreen>();
+        EXPECT_TRUE(store->IsVisible()) << "the knife changed while the store is open";
+        EXPECT_EQ(store->GetCurrentItemIconImage()->GetSprite().name, "sword_big");
+        const Engine::Rect icon = RectOf(game, "WeaponSkinsStoreScreen", "Screen/Panel/Current/Icon");
+        EXPECT_GT(CountFar(frame, icon, {0.1f, 0.11f, 0.2f, 1.0f}), static_cast<int>(icon.width * icon.height * 0.05f))
+            << "the sword's big icon is drawn";
         EXPECT_TRUE(game.TapButton("WeaponSkinsStoreScreen", SkinScreenButtons::StoreClose));
     });
     script.Then("store closed", [](GameProbe& game) { return game.IsClosed<UIWeaponSkinsStoreScreen>() && game.InputIdle(); },

@@ -95,10 +95,11 @@ inline bool ThrowAt(GameProbe& game, const ICharacterController& character)
     return ThrowAt(game, Project::Game::AutoplayBot::BodyCentre(character));
 }
 
-inline std::size_t BulletsInUse()
+/// Bullets of `bulletId` (the default knife unless said) in flight or stuck in something.
+inline std::size_t BulletsInUse(EBulletId bulletId = EBulletId::KNIFE_DEFAULT)
 {
     BulletsController* bullets = BulletsController::Instance();
-    BulletsController::BulletsPool* pool = bullets != nullptr ? bullets->FindBulletsPoolManager(EBulletId::KNIFE_DEFAULT) : nullptr;
+    BulletsController::BulletsPool* pool = bullets != nullptr ? bullets->FindBulletsPoolManager(bulletId) : nullptr;
     return pool != nullptr ? pool->GetUsedItemsCount() : 0;
 }
 

@@ -22,6 +22,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTree.h"
 #include "game/characters/bosses/BossEnemyCharacterController.h"
 #include "game/characters/bosses/BossEnemyCharacterPartItem.h"
 #include "game/characters/bosses/BossFightLevelStageEnemiesController.h"
@@ -204,6 +205,9 @@ public:
     /// write it); false when there is no such button on screen.
     bool TapButton(const std::string& root, std::string_view path)
     {
+        // Headless nothing is drawn, so layout groups place what they hold only when a press
+        // looks for its target; place them now to aim where the press will find the button.
+        Engine::UiTree::ApplyLayout();
         Engine::SceneObject* object = FindObject(root, path);
         auto* rect = object != nullptr ? object->GetComponent<Engine::RectTransform>() : nullptr;
         if (rect == nullptr || !object->ActiveInHierarchy() || !Engine::Input::HasCurrent()) {

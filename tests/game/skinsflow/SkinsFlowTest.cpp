@@ -1,7 +1,7 @@
 // The skins in the real game scene, played headless in-process: the store before a level, its
 // tabs and cards, the chosen knife in the player's hand, the progress after each level and the
 // unlock screen, and saved choices that no longer fit.
-#include "../gameloop/GameLoopFixture.h"
+#include "../gameloop/CombatHelpers.h"
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -11,6 +11,8 @@
 #include "game/weapons/guns/EWeaponId.h"
 #include "game/weapons/guns/IGunWeaponItem.h"
 #include "game/weapons/guns/PlayerGunWeaponController.h"
+#include "sdk/ads/MaxSdk.h"
+#include "sdk/ads/TestAdsOverlay.h"
 #include "ui/skins/SkinScreenButtons.h"
 #include "ui/skins/UIWeaponSkinStoreItem.h"
 #include "ui/skins/UIWeaponSkinUnlockScreen.h"
@@ -78,7 +80,7 @@ protected:
     }
 };
 
-TEST_F(SkinsFlowTest, TheStoreBeforeALevelListsEveryKnifeByTabAndChoosingOneArmsThePlayerAtOnce)
+TEST_F(SkinsFlowTest, TheStoreBeforeALevelListsEveryKnifeByTabAndChoosingOneArmsThePlayerAtOnceAndIsThrown)
 {
     std::filesystem::create_directories(_dataDir);
     Unlock("KNIFE_SWORD", true);     // epic, opened: usable
@@ -153,6 +155,12 @@ TEST_F(SkinsFlowTest, TheStoreBeforeALevelListsEveryKnifeByTabAndChoosingOneArms
         return game.Level() != nullptr && game.Level()->IsActive()
             && game.Find<UIWeaponSkinsStoreButtonPanel>()->ScreenState() == EScreenState::CLOSE;
     });
+    script.Then("a knife thrown at the first enemy", [](GameProbe& game) {
+        const std::vector<IEnemyCharacterController*> enemies = StageEnemies(game, true);
+        return game.StageActive() && !enemies.empty() && ThrowAt(game, *enemies.front());
+    });
+    script.Then("the sword flies", [](GameProbe&) { return BulletsInUse(EBulletId::KNIFE_SWORD) > 0; },
+        [](GameProbe&) { EXPECT_EQ(BulletsInUse(EBulletId::KNIFE_DEFAULT), 0u) << "no default knife was thrown"; });
 
     const GameRunResult result = PlayGame(HeadlessOptions(_dataDir, FlowFrameBudget), script);
     EXPECT_TRUE(result.finished) << "waiting for: " << result.waitingFor;
@@ -359,6 +367,53 @@ TEST_F(SkinsFlowTest, TheSecondLevelsFireballIsPickedUpOnTheWayUnlessPickingStar
         const GameRunResult result = PlayGame(options, script);
         EXPECT_TRUE(result.finished) << "waiting for: " << result.waitingFor;
     }
+}
+
+TEST_F(SkinsFlowTest, APickupScreenAtALevelsStartHandsOverItsWeaponForATestAdWatchedToTheEnd)
+{
+    // The third level of the location offers a weapon for an ad; no interstitial in the way.
+    Project::Game::LaunchOptions options = HeadlessOptions(_dataDir, FlowFrameBudget);
+    options.adsMode = "ok";
+    options.remoteConfigUrl = QuietRemoteSettings(_folder / "remote", {{"game_weapons_min_level", "0"},
+        {"game_weapons_randomize_levels", "[2]"}, {"ads_interstitial_min_level", "1000"}});
+    EWeaponId offered = EWeaponId::NONE;
+    double adStart = 0.0;
+    GameScript script;
+    script.Always([](GameProbe& game) {
+        game.SkipSkinUnlockScreen();
+        if (game.LevelCompleteContinueShown() && game.InputIdle()) {
+            game.TapButton("LevelCompleteScreen", LevelScreenButtons::CompleteContinue);
+        }
+    });
+    PlayLevel(script, 0, {});
+    PlayLevel(script, 1, {});
+    script.Then("the pick-up screen at the third level", [](GameProbe& game) {
+        Engine::SceneObject* claim = game.FindObject("PickupWeaponScreen", Skins::PickupClaimByAds);
+        return game.LevelIndex() == 2 && game.IsOpen<UIPickupWeaponScreen>() && game.IsClosed<UILevelInfoScreen>()
+            && game.InputIdle() && claim != nullptr && claim->ActiveInHierarchy();
+    }, [&offered](GameProbe& game) {
+        offered = game.Find<UIPickupWeaponScreen>()->GetCurrentWeaponId();
+        EXPECT_NE(offered, EWeaponId::NONE);
+        EXPECT_EQ(HeldWeapon(game), EWeaponId::KNIFE);
+        EXPECT_TRUE(game.TapButton("PickupWeaponScreen", Skins::PickupClaimByAds));
+    });
+    script.Then("the test ad is up", [](GameProbe&) {
+        const Sdk::TestAdsOverlay* overlay = Sdk::TestAdsOverlay::Current();
+        return overlay != nullptr && overlay->IsOpen();
+    }, [&adStart](GameProbe& game) {
+        EXPECT_EQ(HeldWeapon(game), EWeaponId::KNIFE) << "nothing before the ad is watched";
+        adStart = game.Seconds();
+    });
+    script.Then("watched to the end", [&adStart](GameProbe& game) {
+        return game.Seconds() > adStart + Sdk::MaxSdk::RewardedSeconds + 0.2;
+    }, [](GameProbe& game) {
+        game.Tap(Engine::Testing::ViewportPointOn(*Sdk::TestAdsOverlay::Current()->GetCloseButtonObject(), Engine::Input::Current()));
+    });
+    script.Then("the weapon in hand", [&offered](GameProbe& game) {
+        return offered != EWeaponId::NONE && HeldWeapon(game) == offered && game.IsClosed<UIPickupWeaponScreen>();
+    });
+    const GameRunResult result = PlayGame(options, script);
+    EXPECT_TRUE(result.finished) << "waiting for: " << result.waitingFor;
 }
 
 TEST_F(SkinsFlowTest, ASavedKnifeThatIsNoKnifeSkinIsReplacedByTheDefaultWithALogLine)

@@ -4,14 +4,14 @@
 
 namespace Quillmont::PulpBlitz::Game {
 
-class WeaponSkinsConfigs;
+class IWeaponSkinsConfigs;
 
 /// Every weapon's skin catalogue. Main thread only.
 class IWeaponsSkinsConfigs {
 public:
     virtual ~IWeaponsSkinsConfigs() = default;
     /// The catalogue of `weaponId`, or nullptr.
-    [[nodiscard]] virtual const WeaponSkinsConfigs* GetItemConfig(EWeaponId weaponId) const = 0;
+    [[nodiscard]] virtual const IWeaponSkinsConfigs* GetItemConfig(EWeaponId weaponId) const = 0;
 };
 
 } // namespace Quillmont::PulpBlitz::Game

@@ -12,7 +12,7 @@ class SceneObject;
 namespace Quillmont::PulpBlitz::Game {
 
 class IGunWeaponItem;
-class WeaponSkinConfig;
+class IWeaponSkinConfig;
 
 /// Makes gun items of a given skin from pooled templates. Main thread only.
 class IWeaponsSkinsController {
@@ -27,7 +27,7 @@ public:
     /// Back to its skin's pool; `disable` hides it, `resetRoot` moves it under the pool root.
     virtual void DespawnItem(IGunWeaponItem& item, bool disable, bool resetRoot) = 0;
     /// The skin's configuration, or nullptr.
-    [[nodiscard]] virtual const WeaponSkinConfig* GetSkinConfig(EWeaponId weaponId, EWeaponSkinId skinId) const = 0;
+    [[nodiscard]] virtual const IWeaponSkinConfig* GetSkinConfig(EWeaponId weaponId, EWeaponSkinId skinId) const = 0;
 };
 
 } // namespace Quillmont::PulpBlitz::Game

@@ -3,8 +3,9 @@
 #include "core/log/LogManager.h"
 #include "core/prefs/PlayerPrefsController.h"
 #include "engine/di/Container.h"
+#include "game/skins/IWeaponSkinConfig.h"
+#include "game/skins/IWeaponSkinsConfigs.h"
 #include "game/skins/IWeaponsSkinsConfigs.h"
-#include "game/skins/WeaponSkinsConfigs.h"
 
 #include <string>
 
@@ -40,7 +41,7 @@ EWeaponSkinId PlayerWeaponsSkinsDataController::GetSelectedSkin(EWeaponId weapon
     if (_weaponsSkinsConfigs == nullptr || stored == fallback) {
         return skinId;
     }
-    const WeaponSkinsConfigs* catalogue = _weaponsSkinsConfigs->GetItemConfig(weaponId);
+    const IWeaponSkinsConfigs* catalogue = _weaponsSkinsConfigs->GetItemConfig(weaponId);
     if (catalogue != nullptr && catalogue->GetItemConfig(skinId) != nullptr) {
         return skinId;
     }

@@ -6,8 +6,8 @@
 #include "game/skins/IWeaponSkinConfig.h"
 #include "game/skins/IWeaponSkinUnlockConfigs.h"
 #include "game/skins/IWeaponSkinUnlockDataController.h"
+#include "game/skins/IWeaponSkinsConfigs.h"
 #include "game/skins/IWeaponsSkinsConfigs.h"
-#include "game/skins/WeaponSkinsConfigs.h"
 #include "services/ads/IAdsController.h"
 
 #include <string>
@@ -46,7 +46,7 @@ void WeaponSkinUnlockController::Initialize(const IWeaponsSkinsConfigs& weaponsS
 
 void WeaponSkinUnlockController::Initialize()
 {
-    const WeaponSkinsConfigs* knives = _weaponsSkinsConfigs != nullptr ? _weaponsSkinsConfigs->GetItemConfig(EWeaponId::KNIFE) : nullptr;
+    const IWeaponSkinsConfigs* knives = _weaponsSkinsConfigs != nullptr ? _weaponsSkinsConfigs->GetItemConfig(EWeaponId::KNIFE) : nullptr;
     if (knives == nullptr) {
         return;
     }
@@ -61,7 +61,7 @@ void WeaponSkinUnlockController::Initialize()
 const IWeaponSkinConfig* WeaponSkinUnlockController::GetCurrentUnlockedSkinConfig(EWeaponId weaponId,
     EWeaponSkinUnlockMode unlockMode) const
 {
-    const WeaponSkinsConfigs* catalogue = _weaponsSkinsConfigs != nullptr ? _weaponsSkinsConfigs->GetItemConfig(weaponId) : nullptr;
+    const IWeaponSkinsConfigs* catalogue = _weaponsSkinsConfigs != nullptr ? _weaponsSkinsConfigs->GetItemConfig(weaponId) : nullptr;
     if (catalogue == nullptr) {
         return nullptr;
     }
@@ -214,7 +214,7 @@ bool WeaponSkinUnlockController::IsStillLocked(const IWeaponSkinConfig& config) 
 
 const IWeaponSkinConfig* WeaponSkinUnlockController::FindConfig(EWeaponId weaponId, EWeaponSkinId skinId) const
 {
-    const WeaponSkinsConfigs* catalogue = _weaponsSkinsConfigs != nullptr ? _weaponsSkinsConfigs->GetItemConfig(weaponId) : nullptr;
+    const IWeaponSkinsConfigs* catalogue = _weaponsSkinsConfigs != nullptr ? _weaponsSkinsConfigs->GetItemConfig(weaponId) : nullptr;
     return catalogue != nullptr ? catalogue->GetItemConfig(skinId) : nullptr;
 }
 

@@ -23,9 +23,9 @@ const WeaponSkinConfig* WeaponSkinsConfigs::GetItemConfig(int index) const
     return &_configsDictionary[static_cast<std::size_t>(index)].second;
 }
 
-std::vector<const WeaponSkinConfig*> WeaponSkinsConfigs::GetItemsConfigs(EWeaponSkinType skinType) const
+std::vector<const IWeaponSkinConfig*> WeaponSkinsConfigs::GetItemsConfigs(EWeaponSkinType skinType) const
 {
-    std::vector<const WeaponSkinConfig*> configs;
+    std::vector<const IWeaponSkinConfig*> configs;
     for (const auto& [id, config] : _configsDictionary) {
         if (config.SkinType() == skinType) {
             configs.push_back(&config);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/skins/IWeaponSkinsConfigs.h"
 #include "game/skins/WeaponSkinConfig.h"
 
 #include <utility>
@@ -13,15 +14,12 @@ namespace Quillmont::PulpBlitz::Game {
 
 /// One weapon's catalogue of skins, in authored order (the catalogue order):
 /// {"configsDictionary": {"KNIFE_DEFAULT": {...}, "KNIFE_FORK": {...}}}.
-class WeaponSkinsConfigs {
+class WeaponSkinsConfigs : public IWeaponSkinsConfigs {
 public:
-    [[nodiscard]] int ItemsCount() const { return static_cast<int>(_configsDictionary.size()); }
-    /// The entry of `id`, or nullptr.
-    [[nodiscard]] const WeaponSkinConfig* GetItemConfig(EWeaponSkinId id) const;
-    /// The entry at `index` in catalogue order, or nullptr outside 0 … ItemsCount - 1.
-    [[nodiscard]] const WeaponSkinConfig* GetItemConfig(int index) const;
-    /// Every entry of `skinType`, in catalogue order (empty when none).
-    [[nodiscard]] std::vector<const WeaponSkinConfig*> GetItemsConfigs(EWeaponSkinType skinType) const;
+    [[nodiscard]] int ItemsCount() const override { return static_cast<int>(_configsDictionary.size()); }
+    [[nodiscard]] const WeaponSkinConfig* GetItemConfig(EWeaponSkinId id) const override;
+    [[nodiscard]] const WeaponSkinConfig* GetItemConfig(int index) const override;
+    [[nodiscard]] std::vector<const IWeaponSkinConfig*> GetItemsConfigs(EWeaponSkinType skinType) const override;
     /// Appends or replaces the entry of `config.SkinId()` (catalogues built in code, tests).
     void SetItemConfig(WeaponSkinConfig config);
 

@@ -2,8 +2,8 @@
 
 #include "core/resources/ResourcesController.h"
 #include "engine/di/Container.h"
+#include "game/skins/IWeaponSkinConfig.h"
 #include "game/skins/IWeaponsSkinsConfigs.h"
-#include "game/skins/WeaponSkinsConfigs.h"
 
 namespace Quillmont::PulpBlitz::Game {
 namespace {
@@ -56,9 +56,9 @@ void WeaponsSkinsController::DespawnItem(IGunWeaponItem& item, bool disable, boo
         [returned, disable, resetRoot](ItemsPool& pool) { pool.EnqueueItem(returned.Get(), disable, resetRoot); });
 }
 
-const WeaponSkinConfig* WeaponsSkinsController::GetSkinConfig(EWeaponId weaponId, EWeaponSkinId skinId) const
+const IWeaponSkinConfig* WeaponsSkinsController::GetSkinConfig(EWeaponId weaponId, EWeaponSkinId skinId) const
 {
-    const WeaponSkinsConfigs* catalogue = _weaponsSkinsConfigs != nullptr ? _weaponsSkinsConfigs->GetItemConfig(weaponId) : nullptr;
+    const IWeaponSkinsConfigs* catalogue = _weaponsSkinsConfigs != nullptr ? _weaponsSkinsConfigs->GetItemConfig(weaponId) : nullptr;
     return catalogue != nullptr ? catalogue->GetItemConfig(skinId) : nullptr;
 }
 
@@ -94,7 +94,7 @@ void WeaponsSkinsController::GetTemplateItem(EWeaponId weaponId, EWeaponSkinId s
 void WeaponsSkinsController::LoadAssetItem(EWeaponId weaponId, EWeaponSkinId skinId,
     const std::function<void(std::shared_ptr<const Engine::Template>)>& callback)
 {
-    const WeaponSkinConfig* config = GetSkinConfig(weaponId, skinId);
+    const IWeaponSkinConfig* config = GetSkinConfig(weaponId, skinId);
     if (config == nullptr || config->GetAssetPath().empty()) {
         return;
     }

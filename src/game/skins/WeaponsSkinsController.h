@@ -37,7 +37,7 @@ public:
     void SpawnItem(EWeaponId weaponId, EWeaponSkinId skinId, Engine::SceneObject* root, bool enable,
         const std::function<void(IGunWeaponItem*)>& callback) override;
     void DespawnItem(IGunWeaponItem& item, bool disable, bool resetRoot) override;
-    [[nodiscard]] const WeaponSkinConfig* GetSkinConfig(EWeaponId weaponId, EWeaponSkinId skinId) const override;
+    [[nodiscard]] const IWeaponSkinConfig* GetSkinConfig(EWeaponId weaponId, EWeaponSkinId skinId) const override;
 
     /// The pool of `skinId`, made on first use; not called when it cannot be made.
     virtual void GetItemsPoolManager(EWeaponId weaponId, EWeaponSkinId skinId, const std::function<void(ItemsPool&)>& callback);

@@ -5,6 +5,7 @@
 #include "engine/object/Subscriptions.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Sprite.h"
+#include "ui/skins/IWeaponSkinStoreItem.h"
 
 #include <vector>
 
@@ -33,7 +34,7 @@ class IWeaponSkinConfig;
 /// unlockByAdsText, unlockByAdsProgressText, openItemPanel, openItemButtonsPanel,
 /// openByAdsButton, openBySocialInstaButton, openByAdsPanel, openBySocialInstaPanel (each
 /// optional). Main thread only.
-class UIWeaponSkinStoreItem : public Engine::Component {
+class UIWeaponSkinStoreItem : public Engine::Component, public IWeaponSkinStoreItem {
 public:
     Engine::Event<UIWeaponSkinStoreItem&> onItemClick;
     Engine::Event<UIWeaponSkinStoreItem&> onOpenItemClick;
@@ -41,18 +42,18 @@ public:
     Engine::Event<UIWeaponSkinStoreItem&, bool> onItemSelected;
     Engine::Event<UIWeaponSkinStoreItem&, bool> onItemCurrent;
 
-    [[nodiscard]] bool IsSelected() const { return _isSelected; }
-    [[nodiscard]] bool IsCurrent() const { return _isCurrent; }
+    [[nodiscard]] bool IsSelected() const override { return _isSelected; }
+    [[nodiscard]] bool IsCurrent() const override { return _isCurrent; }
     /// The skin shown, or nullptr before the first fill. Catalogue entries outlive the cards.
-    [[nodiscard]] const IWeaponSkinConfig* SkinConfig() const { return _skinConfig; }
+    [[nodiscard]] const IWeaponSkinConfig* SkinConfig() const override { return _skinConfig; }
 
     /// Attaches the buttons.
     void Awake() override;
 
-    virtual void SetSelected(bool value);
-    virtual void SetCurrent(bool value);
-    virtual void SetSkinConfig(const IWeaponSkinConfig& config, bool isUnlocked, bool isOpen, int currentUnlockValue);
-    virtual void SetButtonsState(bool value);
+    void SetSelected(bool value) override;
+    void SetCurrent(bool value) override;
+    void SetSkinConfig(const IWeaponSkinConfig& config, bool isUnlocked, bool isOpen, int currentUnlockValue) override;
+    void SetButtonsState(bool value) override;
 
     void Visit(Engine::Archive& archive) override;
 

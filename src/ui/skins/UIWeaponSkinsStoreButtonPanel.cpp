@@ -8,9 +8,10 @@
 #include "game/levels/controller/LevelsController.h"
 #include "game/levels/items/ILevelItem.h"
 #include "game/levels/stages/ILevelStageItem.h"
+#include "game/skins/IWeaponSkinConfig.h"
 #include "game/skins/IWeaponSkinUnlockController.h"
+#include "game/skins/IWeaponSkinsConfigs.h"
 #include "game/skins/IWeaponsSkinsConfigs.h"
-#include "game/skins/WeaponSkinsConfigs.h"
 #include "services/settings/EVibrationType.h"
 #include "services/settings/VibrationController.h"
 #include "ui/skins/UIWeaponSkinsStoreScreen.h"
@@ -69,7 +70,7 @@ void UIWeaponSkinsStoreButtonPanel::CheckNotifications()
 {
     bool waiting = false;
     const IWeaponSkinUnlockController* rules = _unlockController.Get();
-    const WeaponSkinsConfigs* knives = _weaponsSkinsConfigs != nullptr ? _weaponsSkinsConfigs->GetItemConfig(EWeaponId::KNIFE) : nullptr;
+    const IWeaponSkinsConfigs* knives = _weaponsSkinsConfigs != nullptr ? _weaponsSkinsConfigs->GetItemConfig(EWeaponId::KNIFE) : nullptr;
     if (rules != nullptr && knives != nullptr) {
         for (int i = 0; i < knives->ItemsCount() && !waiting; ++i) {
             const IWeaponSkinConfig& skin = *knives->GetItemConfig(i);

@@ -6,8 +6,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/skins/IPlayerWeaponsSkinsDataController.h"
+#include "game/skins/IWeaponSkinConfig.h"
+#include "game/skins/IWeaponSkinsConfigs.h"
 #include "game/skins/IWeaponsSkinsConfigs.h"
-#include "game/skins/WeaponSkinsConfigs.h"
 #include "services/settings/EVibrationType.h"
 #include "services/settings/VibrationController.h"
 #include "ui/skins/UIWeaponSkinsStoreTab.h"
@@ -97,8 +98,8 @@ void UIWeaponSkinsStoreScreen::SetActiveTab(EWeaponSkinType type)
 EWeaponSkinType UIWeaponSkinsStoreScreen::GetCurrentSkinType(EWeaponId weaponId) const
 {
     const IPlayerWeaponsSkinsDataController* skinsData = _playerWeaponsSkinsDataController.Get();
-    const WeaponSkinsConfigs* catalogue = _weaponsSkinsConfigs != nullptr ? _weaponsSkinsConfigs->GetItemConfig(weaponId) : nullptr;
-    const WeaponSkinConfig* chosen =
+    const IWeaponSkinsConfigs* catalogue = _weaponsSkinsConfigs != nullptr ? _weaponsSkinsConfigs->GetItemConfig(weaponId) : nullptr;
+    const IWeaponSkinConfig* chosen =
         skinsData != nullptr && catalogue != nullptr ? catalogue->GetItemConfig(skinsData->GetSelectedSkin(weaponId)) : nullptr;
     return chosen != nullptr ? chosen->SkinType() : EWeaponSkinType::SIMPLE;
 }
@@ -120,18 +121,14 @@ void UIWeaponSkinsStoreScreen::Visit(Engine::Archive& archive)
 
 void UIWeaponSkinsStoreScreen::SetSkinsItems()
 {
-    const WeaponSkinsConfigs* knives = _weaponsSkinsConfigs != nullptr ? _weaponsSkinsConfigs->GetItemConfig(EWeaponId::KNIFE) : nullptr;
+    const IWeaponSkinsConfigs* knives = _weaponsSkinsConfigs != nullptr ? _weaponsSkinsConfigs->GetItemConfig(EWeaponId::KNIFE) : nullptr;
     for (const Engine::Ref<UIWeaponSkinsStoreTab>& reference : _skinsStoreTabs) {
         UIWeaponSkinsStoreTab* tab = reference.Get();
         if (tab == nullptr) {
             continue;
         }
-        std::vector<const IWeaponSkinConfig*> configs;
-        if (knives != nullptr) {
-            for (const WeaponSkinConfig* config : knives->GetItemsConfigs(tab->SkinType())) {
-                configs.push_back(config);
-            }
-        }
+        const std::vector<const IWeaponSkinConfig*> configs =
+            knives != nullptr ? knives->GetItemsConfigs(tab->SkinType()) : std::vector<const IWeaponSkinConfig*>{};
         tab->SetSkinItems(EWeaponId::KNIFE, tab->SkinType(), configs);
     }
 }
@@ -164,8 +161,8 @@ void UIWeaponSkinsStoreScreen::OnCloseClick()
 void UIWeaponSkinsStoreScreen::SetCurrentItemIcon(EWeaponSkinId skinId)
 {
     Engine::Image* image = _currentItemIconImage.Get();
-    const WeaponSkinsConfigs* knives = _weaponsSkinsConfigs != nullptr ? _weaponsSkinsConfigs->GetItemConfig(EWeaponId::KNIFE) : nullptr;
-    const WeaponSkinConfig* config = knives != nullptr ? knives->GetItemConfig(skinId) : nullptr;
+    const IWeaponSkinsConfigs* knives = _weaponsSkinsConfigs != nullptr ? _weaponsSkinsConfigs->GetItemConfig(EWeaponId::KNIFE) : nullptr;
+    const IWeaponSkinConfig* config = knives != nullptr ? knives->GetItemConfig(skinId) : nullptr;
     if (image != nullptr && config != nullptr) {
         image->SetSprite(config->BigIconSprite());
     }

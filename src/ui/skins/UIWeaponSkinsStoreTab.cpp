@@ -122,7 +122,7 @@ void UIWeaponSkinsStoreTab::Visit(Engine::Archive& archive)
     archive.Field("baseSkinItem", _baseSkinItem);
 }
 
-void UIWeaponSkinsStoreTab::SetItemData(UIWeaponSkinStoreItem& card, const IWeaponSkinConfig& config)
+void UIWeaponSkinsStoreTab::SetItemData(IWeaponSkinStoreItem& card, const IWeaponSkinConfig& config)
 {
     const IWeaponSkinUnlockController* rules = _skinUnlockController.Get();
     if (rules == nullptr) {
@@ -240,7 +240,7 @@ UIWeaponSkinsStoreTab::ItemsPool* UIWeaponSkinsStoreTab::GetItemsPool()
     return _itemsPoolManager.get();
 }
 
-void UIWeaponSkinsStoreTab::OnActionResult(UIWeaponSkinStoreItem& card, bool success)
+void UIWeaponSkinsStoreTab::OnActionResult(IWeaponSkinStoreItem& card, bool success)
 {
     const IWeaponSkinUnlockController* rules = _skinUnlockController.Get();
     const IWeaponSkinConfig* config = card.SkinConfig();

@@ -25,6 +25,7 @@ namespace Quillmont::PulpBlitz::Game {
 class IMessagePopup;
 class IPlayerWeaponsSkinsDataController;
 class IWeaponSkinConfig;
+class IWeaponSkinStoreItem;
 class IWeaponSkinUnlockController;
 class UIWeaponSkinStoreItem;
 
@@ -62,7 +63,7 @@ public:
     void Visit(Engine::Archive& archive) override;
 
 protected:
-    virtual void SetItemData(UIWeaponSkinStoreItem& card, const IWeaponSkinConfig& config);
+    virtual void SetItemData(IWeaponSkinStoreItem& card, const IWeaponSkinConfig& config);
     virtual void OnItemClick(UIWeaponSkinStoreItem& card);
     virtual void OnUnlockItemClick(UIWeaponSkinStoreItem& card);
     virtual void OnOpenItemClick(UIWeaponSkinStoreItem& card);
@@ -73,7 +74,7 @@ private:
     [[nodiscard]] ItemsPool* GetItemsPool();
     /// After an unlock or open action: the message on failure, otherwise the card refilled and
     /// selected when it became usable.
-    void OnActionResult(UIWeaponSkinStoreItem& card, bool success);
+    void OnActionResult(IWeaponSkinStoreItem& card, bool success);
     void ShowMessage();
 
     Engine::Ref<Engine::SceneObject> _sceneObject;

@@ -56,7 +56,7 @@ TEST_F(WeaponSkinCatalogueTest, SkinsReadTheirIconsAndModesAndListByTabInCatalog
 
     const auto ids = [&](EWeaponSkinType type) {
         std::vector<EWeaponSkinId> found;
-        for (const WeaponSkinConfig* skin : knives.GetItemsConfigs(type)) {
+        for (const IWeaponSkinConfig* skin : knives.GetItemsConfigs(type)) {
             found.push_back(skin->SkinId());
         }
         return found;
@@ -142,22 +142,29 @@ TEST_F(SelectedSkinTest, ASavedSkinThatIsNoSkinOfTheWeaponReadsAsTheDefaultWithA
         const char* name;
         std::function<void()> save;
         EWeaponSkinId read;
-        int logged;
+        const char* logged; // the line that says why, "" for none
     };
+    constexpr const char* NoSkin = "PlayerWeaponsSkinsDataController -> GetSelectedSkin -> saved skin";
     const std::vector<Case> cases = {
-        {"a skin of the catalogue", [&] { prefs->SetInt("player_weapons_selected_id_KNIFE", 101); }, EWeaponSkinId::KNIFE_FORK, 0},
-        {"nothing saved", [&] { prefs->DeleteKey("player_weapons_selected_id_KNIFE"); }, EWeaponSkinId::KNIFE_DEFAULT, 0},
-        {"an id out of range", [&] { prefs->SetInt("player_weapons_selected_id_KNIFE", 99999); }, EWeaponSkinId::KNIFE_DEFAULT, 1},
+        {"a skin of the catalogue", [&] { prefs->SetInt("player_weapons_selected_id_KNIFE", 101); }, EWeaponSkinId::KNIFE_FORK, ""},
+        {"nothing saved", [&] { prefs->DeleteKey("player_weapons_selected_id_KNIFE"); }, EWeaponSkinId::KNIFE_DEFAULT, ""},
+        {"an id out of range", [&] { prefs->SetInt("player_weapons_selected_id_KNIFE", 99999); }, EWeaponSkinId::KNIFE_DEFAULT, NoSkin},
         {"a knife skin missing from the catalogue", [&] { prefs->SetInt("player_weapons_selected_id_KNIFE", 113); },
-            EWeaponSkinId::KNIFE_DEFAULT, 1},
-        {"another weapon's skin", [&] { prefs->SetInt("player_weapons_selected_id_KNIFE", 200); }, EWeaponSkinId::KNIFE_DEFAULT, 1},
+            EWeaponSkinId::KNIFE_DEFAULT, NoSkin},
+        {"another weapon's skin", [&] { prefs->SetInt("player_weapons_selected_id_KNIFE", 200); }, EWeaponSkinId::KNIFE_DEFAULT, NoSkin},
+        {"a corrupt value, text where the id is kept", [&] { prefs->SetString("player_weapons_selected_id_KNIFE", "sword"); },
+            EWeaponSkinId::KNIFE_DEFAULT, "value \"player_weapons_selected_id_KNIFE\" holds"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.save();
         Engine::Testing::LogCapture log;
         EXPECT_EQ(selection.GetSelectedSkin(EWeaponId::KNIFE), c.read);
-        EXPECT_EQ(log.Count("PlayerWeaponsSkinsDataController -> GetSelectedSkin -> saved skin"), c.logged);
+        if (std::string_view(c.logged).empty()) {
+            EXPECT_EQ(log.Count(NoSkin), 0);
+        } else {
+            EXPECT_EQ(log.Count(c.logged), 1);
+        }
     }
 }
 

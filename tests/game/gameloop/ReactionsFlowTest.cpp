@@ -14,6 +14,7 @@
 #include "game/reactions/dissolve/HittableDissolveCharacterItem.h"
 #include "game/reactions/effects/EffectsController.h"
 #include "game/reactions/rampedbodies/RampedBodyItem.h"
+#include "game/reactions/slicing/CharacterSlicer.h"
 #include "game/reactions/slicing/SliceableBodyCharacterItem.h"
 #include "game/reactions/ramps/CharacterDissolver.h"
 #include "game/weapons/items/BombHittableItem.h"
@@ -44,6 +45,19 @@ std::vector<T*> StageItems(const GameProbe& game)
         stage->GetComponentsInChildren(found, true);
     }
     return found;
+}
+
+/// The shown pieces of cut bodies on the stage.
+std::vector<CharacterSlicer*> ShownPieces(const GameProbe& game)
+{
+    std::vector<CharacterSlicer*> pieces;
+    for (CharacterSlicer* slicer : StageItems<CharacterSlicer>(game)) {
+        const Engine::SceneObject& piece = slicer->Owner();
+        if (slicer->IsDead() && piece.ActiveInHierarchy() && !piece.IsDestroyPending()) {
+            pieces.push_back(slicer);
+        }
+    }
+    return pieces;
 }
 
 std::size_t DebrisCount(const GameProbe& game)
@@ -389,6 +403,42 @@ TEST_F(ReactionsFlowTest, ATurningRotorCutsTheEnemyInItsSweep)
     script.Then("the enemy is cut into pieces", [&](GameProbe& game) {
         holdInSweep();
         return !target->IsAlive() && StageItems<SliceableBodyCharacterItem>(game).size() >= 2;
+    });
+    const GameRunResult run = Play(script);
+    EXPECT_TRUE(run.finished) << "waiting for: " << run.waitingFor;
+}
+
+TEST_F(ReactionsFlowTest, AKnifeThroughAHalfOfAnEnemyCutByAKnifeCutsThatHalfAgain)
+{
+    GameScript script;
+    StartLevel(script);
+    script.Then("a knife kill cuts an enemy in two", [](GameProbe& game) {
+        if (ShownPieces(game).size() >= 2) {
+            return true;
+        }
+        const std::vector<IEnemyCharacterController*> alive = StageEnemies(game, true);
+        if (!alive.empty()) {
+            ThrowAt(game, *alive.front());
+        }
+        return false;
+    }, [](GameProbe& game) {
+        for (const CharacterSlicer* piece : ShownPieces(game)) {
+            EXPECT_EQ(piece->MaxSliceCount(), 4) << "one generation down";
+        }
+    });
+    script.Then("a knife thrown at a half cuts it again", [](GameProbe& game) {
+        const std::vector<CharacterSlicer*> pieces = ShownPieces(game);
+        for (const CharacterSlicer* piece : pieces) {
+            if (piece->MaxSliceCount() < 4) {
+                return true;
+            }
+        }
+        for (const CharacterSlicer* piece : pieces) {
+            if (ThrowAt(game, piece->GetTransform().Position())) {
+                break;
+            }
+        }
+        return false;
     });
     const GameRunResult run = Play(script);
     EXPECT_TRUE(run.finished) << "waiting for: " << run.waitingFor;

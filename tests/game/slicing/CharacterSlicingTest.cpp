@@ -110,6 +110,28 @@ TEST_F(CharacterSlicingTest, APieceRefusesTheKnifeThatMadeItAndIsStillPushed)
     ASSERT_TRUE(RunUntil([&] { return Pieces().size() == 3; }));
 }
 
+TEST_F(CharacterSlicingTest, TheKnifesPushMovesAThinSliceAndTheHeavyHalfAlikeAsItWouldTheWholeBody)
+{
+    WriteBody("Bodies/Tomato");
+    GiveBody(ECharacterId::ENEMY_TOMATO, "Bodies/Tomato");
+    ReactionsTestCharacter& tomato = MakeSliceable(Engine::Vec3(0.0f));
+    // The 0.6 m cube cut 0.1 m from its side: a sixth of the body and the rest.
+    TestKnife& knife = MakeKnife(Engine::Plane(Engine::Vec3(1.0f, 0.0f, 0.0f), Engine::Vec3(0.2f, 0.5f, 0.0f)));
+    const float force = 60.0f;
+    const float radius = 100.0f;
+    knife.push = {force, Engine::Vec3(0.0f, 0.5f, -3.0f), radius};
+    Strike(*tomato.Owner().GetComponent<HittableSliceableCharacterItem>(), knife);
+    ASSERT_TRUE(RunUntil([&] { return Pieces().size() == 2; }));
+    RunFrames(2);
+    for (Engine::SceneObject* piece : Pieces()) {
+        SCOPED_TRACE(piece->Name());
+        const auto& body = *piece->GetComponent<Engine::Rigidbody>();
+        // One step of the push on the whole 2 kg body, about 3 m from its centre.
+        const float whole = force * (1.0f - 3.0f / radius) * GetRuntime().GetTime().FixedDeltaTime() / 2.0f;
+        EXPECT_NEAR(glm::length(body.Velocity()), whole, 0.05f * whole) << "mass " << body.Mass();
+    }
+}
+
 TEST_F(CharacterSlicingTest, APieceIsCutAtMostItsGenerationCountDeep)
 {
     WriteBody("Bodies/Tomato", R"("maxSliceCount": 2)");

@@ -97,11 +97,31 @@ void SliceableBodyCharacterItem::SliceByPlane(const Engine::Plane& plane, int sl
 void SliceableBodyCharacterItem::SlicePostAction(Engine::SliceResult* result, float eForce, const Engine::Vec3& ePosition, float eRadius)
 {
     if (result != nullptr && result->isCut) {
-        AddExplosionToItems(result->negativeObject.Get(), eForce, ePosition, eRadius);
-        AddExplosionToItems(result->positiveObject.Get(), eForce, ePosition, eRadius);
+        // The push is the blow the whole body took: shared between the pieces by their mass it
+        // moves them alike, where the full push on each would fling a thin slice off at many
+        // times the speed of the heavy half.
+        const float negativeMass = MassOf(result->negativeObject.Get());
+        const float positiveMass = MassOf(result->positiveObject.Get());
+        const float total = negativeMass + positiveMass;
+        const float negativeShare = total > 0.0f ? negativeMass / total : 0.5f;
+        AddExplosionToItems(result->negativeObject.Get(), eForce * negativeShare, ePosition, eRadius);
+        AddExplosionToItems(result->positiveObject.Get(), eForce * (1.0f - negativeShare), ePosition, eRadius);
         return;
     }
     AddExplosionToItems(&GetSceneObject(), eForce, ePosition, eRadius);
+}
+
+float SliceableBodyCharacterItem::MassOf(Engine::SceneObject* object)
+{
+    float mass = 0.0f;
+    if (object != nullptr) {
+        std::vector<Engine::Rigidbody*> bodies;
+        object->GetComponentsInChildren(bodies);
+        for (const Engine::Rigidbody* body : bodies) {
+            mass += body->Mass();
+        }
+    }
+    return mass;
 }
 
 void SliceableBodyCharacterItem::AddExplosionToItems(Engine::SceneObject* object, float eForce, const Engine::Vec3& ePosition, float eRadius)

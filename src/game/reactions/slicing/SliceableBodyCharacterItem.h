@@ -43,10 +43,13 @@ public:
     void Slice(const Engine::Plane& plane, int sliceIndex, float eForce, const Engine::Vec3& ePosition, float eRadius,
         std::function<void()> callback) override;
     virtual void SliceByPlane(const Engine::Plane& plane, int sliceIndex, Engine::SliceCallback callback);
-    /// The push on both pieces when cut, else on the whole body.
+    /// The push on both pieces when cut, shared between them by their mass (so both move off
+    /// alike, as the whole body would have), else on the whole body.
     virtual void SlicePostAction(Engine::SliceResult* result, float eForce, const Engine::Vec3& ePosition, float eRadius);
     /// An explosion force on every rigid body under `object` (none: nothing).
     static void AddExplosionToItems(Engine::SceneObject* object, float eForce, const Engine::Vec3& ePosition, float eRadius);
+    /// The mass of every rigid body under `object` (none: 0).
+    [[nodiscard]] static float MassOf(Engine::SceneObject* object);
     static void AddExplosionToItems(std::span<Engine::Rigidbody* const> bodies, float eForce, const Engine::Vec3& ePosition,
         float eRadius);
     static void AddExplosionToItem(Engine::Rigidbody& body, float eForce, const Engine::Vec3& ePosition, float eRadius);

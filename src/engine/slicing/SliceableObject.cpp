@@ -61,6 +61,9 @@ bool SliceableObject::IsSliceRunning() const
 void SliceableObject::Visit(Archive& archive)
 {
     archive.Field("maxSliceCount", _maxSliceCount);
+    // Beyond these a piece leaves the screen within a frame or two: surely a typing slip.
+    archive.FieldWithin("partingSpeed", _partingSpeed, 0.0f, 20.0f);
+    archive.FieldWithin("partingSpin", _partingSpin, 0.0f, 50.0f);
     if (archive.IsReading()) {
         if (archive.Has("capMaterial")) {
             archive.Field("capMaterial", _capMaterialAsset);
@@ -77,6 +80,8 @@ void SliceableObject::CopySettingsTo(SliceableObject& other) const
     other._capMaterial = _capMaterial;
     other._capMaterialAsset = _capMaterialAsset;
     other._maxSliceCount = _maxSliceCount;
+    other._partingSpeed = _partingSpeed;
+    other._partingSpin = _partingSpin;
 }
 
 } // namespace Quillmont::Engine

@@ -24,8 +24,15 @@ namespace Quillmont::Engine {
 /// `SliceRunningMarker` and refuses further cuts. An object destroyed while its cut runs
 /// gets nothing back: the result is dropped and its callback never called.
 ///
+/// The pieces part as they are made: on top of the motion they take over, they move apart along
+/// the plane's normal at `partingSpeed` from each other (the heavier piece the slower, so the
+/// pair's momentum stays that of the object) and each turns at `partingSpin` so that its cut
+/// face swings up into view. Both are zero unless set: the pieces then move as the object did.
+///
 /// Content: capMaterial (a material path; the first material of each mesh when left out),
-/// maxSliceCount [5]. Main thread only.
+/// maxSliceCount [5], partingSpeed [0, metres per second, at most 20], partingSpin [0, radians
+/// per second, at most 50].
+/// Main thread only.
 class SliceableObject : public Component {
 public:
     /// Starts a cut by `plane` (world space). `callback` gets nullptr at once when the cut is
@@ -37,6 +44,10 @@ public:
 
     [[nodiscard]] int MaxSliceCount() const { return _maxSliceCount; }
     void SetMaxSliceCount(int value) { _maxSliceCount = value; }
+    [[nodiscard]] float PartingSpeed() const { return _partingSpeed; }
+    void SetPartingSpeed(float value) { _partingSpeed = value; }
+    [[nodiscard]] float PartingSpin() const { return _partingSpin; }
+    void SetPartingSpin(float value) { _partingSpin = value; }
     [[nodiscard]] Material* CapMaterial() const { return _capMaterial.Get(); }
     void SetCapMaterial(Material* material) { _capMaterial = Ref<Material>(material); }
 
@@ -59,6 +70,8 @@ private:
     Ref<Material> _capMaterial;
     AssetRef<Material> _capMaterialAsset;
     int _maxSliceCount = 5;
+    float _partingSpeed = 0.0f;
+    float _partingSpin = 0.0f;
 };
 
 } // namespace Quillmont::Engine

@@ -14,6 +14,9 @@
 #include "engine/slicing/SliceableObject.h"
 #include "engine/time/FrameProfiler.h"
 
+#include <glm/geometric.hpp>
+#include <glm/matrix.hpp>
+
 #include <cassert>
 
 namespace Quillmont::Engine {
@@ -219,6 +222,23 @@ Ref<BaseRenderer> AddRenderer(SceneObject& piece, const SliceTryData::Part& part
     return Ref<BaseRenderer>(&renderer);
 }
 
+/// Sets the two pieces moving apart along `normal` (world space, from the negative side to the
+/// positive) and turning their cut faces up.
+void Part(Rigidbody& negative, Rigidbody& positive, const Vec3& normal, float speed, float spin)
+{
+    const float total = negative.Mass() + positive.Mass();
+    negative.SetVelocity(negative.Velocity() - normal * (speed * positive.Mass() / total));
+    positive.SetVelocity(positive.Velocity() + normal * (speed * negative.Mass() / total));
+    // The negative piece's cut face looks along +normal: turning about normal x up lifts it.
+    Vec3 axis = glm::cross(normal, Vec3(0.0f, 1.0f, 0.0f));
+    if (glm::length(axis) < 1e-3f) {
+        axis = glm::cross(normal, Vec3(1.0f, 0.0f, 0.0f)); // a level cut: the pieces tip over
+    }
+    axis = glm::normalize(axis);
+    negative.SetAngularVelocity(negative.AngularVelocity() + axis * spin);
+    positive.SetAngularVelocity(positive.AngularVelocity() - axis * spin);
+}
+
 } // namespace
 
 void SlicingSystem::Apply(Job& job)
@@ -244,6 +264,13 @@ void SlicingSystem::Apply(Job& job)
             std::max(data.mass * negativeShare, minimum), data.negativeHull, std::move(data.negativeShape));
         SceneObject& positive = MakePiece(original, POSITIVE_SUFFIX, data.positiveCentre, data,
             std::max(data.mass * (1.0f - negativeShare), minimum), data.positiveHull, std::move(data.positiveShape));
+        if (object->PartingSpeed() > 0.0f || object->PartingSpin() > 0.0f) {
+            const Vec3 normal = glm::transpose(glm::inverse(glm::mat3(original.GetTransform().LocalToWorld()))) * data.plane.normal;
+            if (IsFinite(normal) && glm::length(normal) > 0.0f) {
+                Part(*negative.GetComponent<Rigidbody>(), *positive.GetComponent<Rigidbody>(), glm::normalize(normal),
+                    object->PartingSpeed(), object->PartingSpin());
+            }
+        }
         result.negativeObject = Ref<SceneObject>(&negative);
         result.positiveObject = Ref<SceneObject>(&positive);
         for (SliceTryData::Part& part : data.parts) {

@@ -13,6 +13,8 @@
 #include "engine/slicing/SliceableObject.h"
 #include "engine/slicing/SlicingSystem.h"
 
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -233,6 +235,37 @@ TEST_F(SlicingSystemTest, ThePiecesOfAScaledObjectCollideWhereTheyAreDrawn)
         ASSERT_TRUE(physics.Raycast(Ray{Vec3(side * 5.0f, 10.3f, 0.2f), Vec3(-side, 0.0f, 0.0f)}, hit));
         EXPECT_NEAR(hit.point.x, side, 0.006f);
         EXPECT_EQ(hit.collider->Owner().Id(), (side < 0.0f ? heard.negative : heard.positive)->Id());
+    }
+}
+
+TEST_F(SlicingSystemTest, PartingPiecesMoveApartAlongThePlaneAndTurnTheirCutFacesUp)
+{
+    // Turned and stretched, so that the plane's normal in the object's own space is not the world's.
+    TestSlicer& slicer = Sliceable("Cube", Vec3(0.0f, 10.0f, 0.0f));
+    slicer.Owner().GetTransform().SetLocalRotation(glm::angleAxis(0.7f, glm::normalize(Vec3(0.2f, 1.0f, 0.1f))));
+    slicer.Owner().GetTransform().SetLocalScale(Vec3(1.0f, 2.0f, 0.5f));
+    slicer.Owner().GetComponent<Rigidbody>()->SetUseGravity(false);
+    slicer.SetPartingSpeed(2.0f);
+    slicer.SetPartingSpin(3.0f);
+    const Vec3 normal = glm::normalize(Vec3(1.0f, 0.2f, 0.3f));
+    Heard heard;
+    slicer.Slice(Plane(normal, Vec3(0.0f, 10.0f, 0.0f)), heard.Callback());
+    RunFrames(1);
+    ASSERT_TRUE(heard.isCut);
+    const Rigidbody& negative = *heard.negative->GetComponent<Rigidbody>();
+    const Rigidbody& positive = *heard.positive->GetComponent<Rigidbody>();
+    EXPECT_NEAR(glm::dot(positive.Velocity() - negative.Velocity(), normal), 2.0f, 1e-3f) << "apart along the normal";
+    EXPECT_TRUE(ApproximatelyEqual(negative.Velocity() * negative.Mass() + positive.Velocity() * positive.Mass(), Vec3(0.0f)))
+        << "the pair's momentum is the object's";
+    EXPECT_LT(glm::length(glm::cross(negative.Velocity(), normal)), 1e-3f) << "and only along it";
+    // Each cut face faces the other piece; both swing up.
+    const Vec3 up(0.0f, 1.0f, 0.0f);
+    EXPECT_GT(glm::dot(glm::cross(negative.AngularVelocity(), normal), up), 1.0f);
+    EXPECT_GT(glm::dot(glm::cross(positive.AngularVelocity(), -normal), up), 1.0f);
+    EXPECT_NEAR(glm::length(negative.AngularVelocity()), 3.0f, 1e-3f);
+    for (const Ref<SceneObject>& piece : {heard.negative, heard.positive}) {
+        EXPECT_EQ(piece->GetComponent<TestSlicer>()->PartingSpeed(), 2.0f) << "the pieces part when cut again";
+        EXPECT_EQ(piece->GetComponent<TestSlicer>()->PartingSpin(), 3.0f);
     }
 }
 

@@ -1,14 +1,17 @@
 #include "../enemies/EnemyFixture.h"
 #include "TestKnife.h"
 
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/reactions/hits/HittableSliceablePuppetCharacterItem.h"
 #include "game/reactions/slicing/CharacterSlicer.h"
 #include "game/reactions/slicing/SlicingCharactersController.h"
 #include "game/reactions/slicing/SlicingRegistration.h"
 
+#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
+#include <vector>
 
 namespace Quillmont::PulpBlitz::Game::Testing {
 namespace {
@@ -58,16 +61,27 @@ TEST_F(EnemySlicingContentTest, AKnifeKillOfEveryKindCutsItsBodyIntoTwoPiecesAnd
             RunFrames(1);
         }
         EXPECT_FALSE(root.ActiveSelf()) << "hidden once its body is cut";
-        int pieces = 0;
+        RunFrames(1);
+        std::vector<Engine::SceneObject*> pieces;
         for (std::size_t i = 0; i < stage.ChildCount(); ++i) {
             Engine::SceneObject& child = stage.GetChild(i);
             if (!child.IsDestroyPending() && child.GetComponent<CharacterSlicer>() != nullptr) {
-                ++pieces;
+                pieces.push_back(&child);
                 EXPECT_NE(child.GetComponentInChildren<Engine::MeshRenderer>(), nullptr);
-                child.GetWorld().Destroy(child);
             }
         }
-        EXPECT_EQ(pieces, 2);
+        ASSERT_EQ(pieces.size(), 2u);
+        // The halves part along the cut, whichever way the push sends the pair, and stay in view.
+        Engine::Vec3 apart(0.0f);
+        for (Engine::SceneObject* piece : pieces) {
+            const Engine::Vec3 velocity = piece->GetComponent<Engine::Rigidbody>()->Velocity();
+            const bool positive = knife.plane.GetDistanceToPoint(piece->GetTransform().Position()) > 0.0f;
+            apart += positive ? velocity : -velocity;
+            EXPECT_LT(glm::length(velocity), 6.0f) << piece->Name();
+            EXPECT_GT(glm::length(piece->GetComponent<Engine::Rigidbody>()->AngularVelocity()), 1.0f) << piece->Name() << " turns";
+            piece->GetWorld().Destroy(*piece);
+        }
+        EXPECT_GT(glm::dot(apart, knife.plane.normal), 1.0f) << "apart along the cut's normal, in metres a second";
         GetWorld().Destroy(root);
         RunFrames(1);
     }

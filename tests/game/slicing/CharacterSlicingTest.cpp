@@ -153,24 +153,37 @@ TEST_F(CharacterSlicingTest, APieceIsCutAtMostItsGenerationCountDeep)
     EXPECT_EQ(cutOnePiece(), 0u) << "no third";
 }
 
-TEST_F(CharacterSlicingTest, HidingAPieceGivesBackTheMeshItShows)
+TEST_F(CharacterSlicingTest, HidingOrDestroyingAPieceGivesBackTheMeshItShows)
 {
-    WriteBody("Bodies/Tomato");
-    GiveBody(ECharacterId::ENEMY_TOMATO, "Bodies/Tomato");
-    ReactionsTestCharacter& tomato = MakeSliceable(Engine::Vec3(0.0f));
-    Strike(*tomato.Owner().GetComponent<HittableSliceableCharacterItem>(), MakeKnife(Across(Engine::Vec3(0.0f))));
-    ASSERT_TRUE(RunUntil([&] { return Pieces().size() == 2; }));
-    Engine::SceneObject& hidden = *Pieces().front();
-    Engine::SceneObject& shown = *Pieces().back();
-    auto* hiddenLook = hidden.GetComponentInChildren<Engine::MeshRenderer>();
-    auto* shownLook = shown.GetComponentInChildren<Engine::MeshRenderer>();
-    ASSERT_NE(hiddenLook->SharedMesh(), nullptr);
-    EXPECT_EQ(hidden.GetComponent<CharacterSlicer>()->CachedMeshCount(), 1u);
+    for (const bool destroy : {false, true}) {
+        SCOPED_TRACE(destroy ? "destroyed" : "hidden");
+        WriteBody("Bodies/Tomato");
+        GiveBody(ECharacterId::ENEMY_TOMATO, "Bodies/Tomato");
+        ReactionsTestCharacter& tomato = MakeSliceable(Engine::Vec3(0.0f));
+        Strike(*tomato.Owner().GetComponent<HittableSliceableCharacterItem>(), MakeKnife(Across(Engine::Vec3(0.0f))));
+        ASSERT_TRUE(RunUntil([&] { return Pieces().size() == 2; }));
+        Engine::SceneObject& gone = *Pieces().front();
+        Engine::SceneObject& kept = *Pieces().back();
+        const Engine::Ref<Engine::Mesh> goneMesh(gone.GetComponentInChildren<Engine::MeshRenderer>()->SharedMesh());
+        const Engine::Ref<Engine::Mesh> keptMesh(kept.GetComponentInChildren<Engine::MeshRenderer>()->SharedMesh());
+        ASSERT_TRUE(goneMesh);
+        EXPECT_EQ(gone.GetComponent<CharacterSlicer>()->CachedMeshCount(), 1u);
 
-    hidden.GetComponent<SliceableBodyCharacterItem>()->SetVisible(false);
-    EXPECT_EQ(hidden.GetComponent<CharacterSlicer>()->CachedMeshCount(), 0u);
-    EXPECT_EQ(hiddenLook->SharedMesh(), nullptr) << "its mesh is gone";
-    EXPECT_NE(shownLook->SharedMesh(), nullptr) << "the other half keeps its own";
+        if (destroy) {
+            GetWorld().Destroy(gone);
+            RunFrames(1);
+        } else {
+            gone.GetComponent<SliceableBodyCharacterItem>()->SetVisible(false);
+            EXPECT_EQ(gone.GetComponent<CharacterSlicer>()->CachedMeshCount(), 0u);
+        }
+        EXPECT_FALSE(goneMesh) << "its mesh is gone at once";
+        EXPECT_TRUE(keptMesh) << "the other half keeps its own";
+        for (Engine::SceneObject* piece : Pieces()) {
+            GetWorld().Destroy(*piece);
+        }
+        GetWorld().Destroy(tomato.Owner());
+        RunFrames(1);
+    }
 }
 
 TEST_F(CharacterSlicingTest, TheTrapsCutHasNoPushAndNoCallback)

@@ -14,7 +14,9 @@
 #include "game/reactions/dissolve/HittableDissolveCharacterItem.h"
 #include "game/reactions/effects/EffectsController.h"
 #include "game/reactions/rampedbodies/RampedBodyItem.h"
+#include "engine/render/DecalRenderer.h"
 #include "game/reactions/slicing/CharacterSlicer.h"
+#include "game/reactions/slicing/MeshSlicer.h"
 #include "game/reactions/slicing/SliceableBodyCharacterItem.h"
 #include "game/reactions/ramps/CharacterDissolver.h"
 #include "game/weapons/items/BombHittableItem.h"
@@ -435,6 +437,39 @@ TEST_F(ReactionsFlowTest, AKnifeThroughAHalfOfAnEnemyCutByAKnifeCutsThatHalfAgai
         }
         for (const CharacterSlicer* piece : pieces) {
             if (ThrowAt(game, piece->GetTransform().Position())) {
+                break;
+            }
+        }
+        return false;
+    });
+    const GameRunResult run = Play(script);
+    EXPECT_TRUE(run.finished) << "waiting for: " << run.waitingFor;
+}
+
+TEST_F(ReactionsFlowTest, AKnifeThrownAtTheGardensMelonCutsItAndEachHalfBleeds)
+{
+    GameScript script;
+    StartLevel(script);
+    script.Then("a knife thrown at the melon cuts it", [](GameProbe& game) {
+        const std::vector<MeshSlicer*> slicers = StageItems<MeshSlicer>(game);
+        std::vector<const MeshSlicer*> halves;
+        for (const MeshSlicer* slicer : slicers) {
+            if (slicer->IsDead() && slicer->Owner().ActiveInHierarchy() && !slicer->Owner().IsDestroyPending()) {
+                halves.push_back(slicer);
+            }
+        }
+        if (halves.size() >= 2) {
+            for (const MeshSlicer* half : halves) {
+                std::vector<Engine::DecalRenderer*> decals;
+                half->Owner().GetComponentsInChildren(decals);
+                EXPECT_EQ(decals.size(), 1u) << half->Owner().Name();
+            }
+            return true;
+        }
+        for (const MeshSlicer* slicer : slicers) {
+            if (!slicer->IsDead() && slicer->Owner().ActiveInHierarchy()) {
+                // The middle of the melon's ball.
+                ThrowAt(game, slicer->GetTransform().Position() + Engine::Vec3(0.0f, 0.22f, 0.0f));
                 break;
             }
         }

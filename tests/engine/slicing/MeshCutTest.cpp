@@ -88,6 +88,19 @@ TEST(MeshCutTest, BothHalvesAreClosedAddUpToTheWholeAndAreCappedInThePlane)
                 }
             }
             EXPECT_EQ(half->mesh.boneWeights.size(), c.mesh.boneWeights.empty() ? 0u : half->mesh.positions.size());
+            if (!half->mesh.uvs.empty()) {
+                // Planar texture coordinates in metres: along a cap, they are as far apart as
+                // the points they belong to, so a flesh texture keeps its scale on every cut.
+                const std::vector<std::uint32_t>& capTriangles = half->mesh.subMeshes.back();
+                for (std::size_t t = 0; t < capTriangles.size(); t += 3) {
+                    for (std::size_t k = 0; k < 3; ++k) {
+                        const std::uint32_t a = capTriangles[t + k];
+                        const std::uint32_t b = capTriangles[t + (k + 1) % 3];
+                        ASSERT_NEAR(glm::distance(half->mesh.uvs[a], half->mesh.uvs[b]),
+                            glm::distance(half->mesh.positions[a], half->mesh.positions[b]), 1e-4f);
+                    }
+                }
+            }
         }
     }
 }

@@ -47,7 +47,7 @@ TEST(HostagesAndBossesRender, AHostageStageTheProgressPanelAndABossFightWithItsB
         ASSERT_FALSE(frame.Empty());
         drewAnything = true;
         KeepFrame(frame, "hostage-stage-and-progress-panel");
-        EXPECT_GT(CountNear(frame, RectOf(game, "LocationProgressPanel", "Panel"), CurrentMarker, 0.08f), 50)
+        EXPECT_GT(CountNear(frame, RectOf(game, "LocationProgressPanel", "Safe/Panel"), CurrentMarker, 0.08f), 50)
             << "the current level's marker";
         const ICharacterController* hostage = game.Stage()->GetHostagesController()->GetCharacterItem(0);
         ASSERT_NE(hostage, nullptr);
@@ -74,7 +74,7 @@ TEST(HostagesAndBossesRender, AHostageStageTheProgressPanelAndABossFightWithItsB
     }, [&](GameProbe& game) {
         const Engine::CapturedFrame frame = CaptureGameFrame();
         KeepFrame(frame, "boss-fight-with-bar");
-        fullBar = CountNear(frame, RectOf(game, "LevelStageBossBarPanel", "Panel/Slider"), BarRed, 0.08f);
+        fullBar = CountNear(frame, RectOf(game, "LevelStageBossBarPanel", "Safe/Panel/Slider"), BarRed, 0.08f);
         EXPECT_GT(fullBar, 200) << "the bar is full";
         auto* boss = dynamic_cast<BossFightLevelItem*>(game.Level())->GetBossEnemyCharacterController();
         boss->GetPartItem(0)->Kill();
@@ -84,7 +84,7 @@ TEST(HostagesAndBossesRender, AHostageStageTheProgressPanelAndABossFightWithItsB
     fight.Then("the bar after two parts", [&](GameProbe&) { return ++frames > 10; }, [&](GameProbe& game) {
         const Engine::CapturedFrame frame = CaptureGameFrame();
         KeepFrame(frame, "boss-fight-two-parts-off");
-        const int bar = CountNear(frame, RectOf(game, "LevelStageBossBarPanel", "Panel/Slider"), BarRed, 0.08f);
+        const int bar = CountNear(frame, RectOf(game, "LevelStageBossBarPanel", "Safe/Panel/Slider"), BarRed, 0.08f);
         EXPECT_LT(bar, fullBar * 0.85f) << "the bar fell";
         EXPECT_GT(bar, 0);
     });

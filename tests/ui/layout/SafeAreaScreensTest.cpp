@@ -27,7 +27,6 @@
 namespace Quillmont::PulpBlitz::Game::Testing {
 namespace {
 
-constexpr int NotchPixels = 80;
 constexpr int BottomInsetPixels = 120;
 constexpr float Tolerance = 0.5f;
 
@@ -122,7 +121,13 @@ bool Settled(const GameProbe& game)
     return game.InputIdle() && BannerStripRect().height > 0.0f;
 }
 
-TEST(SafeAreaScreensTest, EveryScreenKeepsItsControlsAndTextsClearOfTheNotchAndTheBanner)
+class SafeAreaScreensTest : public ::testing::TestWithParam<int> {};
+
+// The notch of the window flag's example, and a deep one that would cover the top panels
+// where they sit on a phone without one.
+INSTANTIATE_TEST_SUITE_P(Notches, SafeAreaScreensTest, ::testing::Values(80, 150));
+
+TEST_P(SafeAreaScreensTest, EveryScreenKeepsItsControlsAndTextsClearOfTheNotchAndTheBanner)
 {
     namespace Skins = SkinScreenButtons;
     namespace Level = LevelScreenButtons;
@@ -135,7 +140,7 @@ TEST(SafeAreaScreensTest, EveryScreenKeepsItsControlsAndTextsClearOfTheNotchAndT
     options.adsMode = "ok";
     // The banner from the first level on, and no interstitial in the way.
     options.remoteConfigUrl = QuietRemoteSettings(folder, {{"ads_banner_min_level", "0"}, {"ads_interstitial_min_level", "1000"}});
-    options.safeAreaTop = NotchPixels;
+    options.safeAreaTop = GetParam();
     options.safeAreaBottom = BottomInsetPixels;
 
     GameScript script;

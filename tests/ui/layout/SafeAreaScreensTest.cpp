@@ -60,12 +60,15 @@ bool MustStayClear(const Engine::UiElement& element)
 }
 
 /// Expects every control and text on screen (outside the ad network's own overlay) inside the
-/// safe area and above the banner strip, and `mustSee` (paths from scene roots) among them.
-void ExpectClearOfNotchAndBanner(const std::string& what, const std::set<std::string>& mustSee)
+/// safe area and above the banner strip (which must show when `withBanner`), and `mustSee`
+/// (paths from scene roots) among them.
+void ExpectClearOfNotchAndBanner(const std::string& what, const std::set<std::string>& mustSee, bool withBanner = true)
 {
     SCOPED_TRACE(what);
     const Engine::Rect strip = BannerStripRect();
-    ASSERT_GT(strip.height, 0.0f) << "the banner shows";
+    if (withBanner) {
+        ASSERT_GT(strip.height, 0.0f) << "the banner shows";
+    }
     const Engine::Rect safe = Engine::Screen::SafeArea();
     ASSERT_FLOAT_EQ(safe.y, static_cast<float>(BottomInsetPixels));
     const float bottom = std::max(safe.y, strip.y + strip.height);
@@ -214,6 +217,25 @@ TEST_P(SafeAreaScreensTest, EveryScreenKeepsItsControlsAndTextsClearOfTheNotchAn
         ExpectClearOfNotchAndBanner("continue offer", {"LevelFailedScreen/Screen/Panel/Card/ContinuePanel/ContinueButton"});
     });
 
+    const GameRunResult result = PlayGame(options, script);
+    EXPECT_TRUE(result.finished) << "waiting for: " << result.waitingFor;
+}
+
+TEST(SafeAreaScreensDevTest, TheDeveloperScenesRestartButtonStaysBelowTheNotch)
+{
+    const Engine::Testing::TempFolder folder("pb-safe-area-dev");
+    Project::Game::LaunchOptions options = HeadlessOptions(folder / "data", 60 * 30);
+    options.devLevelPath = "Levels/Garden/Level_02";
+    options.safeAreaTop = 80;
+    options.safeAreaBottom = BottomInsetPixels;
+    GameScript script;
+    script.Then("developer level in play", [](GameProbe& game) {
+        return game.LevelReady() && game.IsClosed<UILevelInfoScreen>() && game.InputIdle();
+    }, [](GameProbe& game) { game.Tap(); });
+    script.Then("restart button up", [](GameProbe& game) {
+        Engine::SceneObject* restart = game.FindObject("TopBar", "Bar/RestartButton");
+        return game.StageActive() && game.InputIdle() && restart != nullptr && restart->ActiveInHierarchy();
+    }, [](GameProbe&) { ExpectClearOfNotchAndBanner("developer level", {"TopBar/Bar/RestartButton"}, false); });
     const GameRunResult result = PlayGame(options, script);
     EXPECT_TRUE(result.finished) << "waiting for: " << result.waitingFor;
 }

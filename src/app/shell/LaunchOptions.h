@@ -1,8 +1,11 @@
 #pragma once
 
 #include "app/autoplay/AutoplaySkill.h"
+#include "engine/platform/Haptics.h"
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -53,6 +56,9 @@ struct LaunchOptions {
     /// Where remote settings are fetched from (http, https or file); empty: the bundled
     /// defaults file of the content folder.
     std::string remoteConfigUrl;
+    /// Makes the rumble device the run feels with instead of looking for one, so a headless run
+    /// (which otherwise has none) can show and use the vibration switch. Not on the command line.
+    std::function<std::unique_ptr<Engine::Haptics::IDevice>()> hapticDevice;
 };
 
 /// The address remote settings are fetched from: `remoteConfigUrl`, else a file address of the

@@ -207,8 +207,12 @@ bool RunSession::StartEngineModules()
     } else {
         _audio = std::make_unique<Engine::SdlMixerAudioOutput>();
     }
-    // A headless run has nothing to feel and must not open SDL for it.
-    _haptics = std::make_unique<Engine::Haptics>(_options.headless ? Engine::Haptics::EBackend::NONE : Engine::Haptics::EBackend::SDL);
+    if (_options.hapticDevice) {
+        _haptics = std::make_unique<Engine::Haptics>(_options.hapticDevice());
+    } else {
+        // A headless run has nothing to feel and must not open SDL for it.
+        _haptics = std::make_unique<Engine::Haptics>(_options.headless ? Engine::Haptics::EBackend::NONE : Engine::Haptics::EBackend::SDL);
+    }
     return true;
 }
 

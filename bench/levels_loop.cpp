@@ -1,6 +1,7 @@
 // The real game, headless, played through 20 levels: each level is started by a tap, every stage
 // is won by killing its enemies through their health as soon as the player stands in it, and the
-// level-complete screen is left with its continue button. Reports how many simulated seconds pass
+// level-complete screen is left with its continue button, after any screen over it (a test ad,
+// the rating prompt, a skin unlock) and the weapon pick-up at a level's start are closed. Reports how many simulated seconds pass
 // per wall second (goal: at least 500), for the whole run and for the level loop alone without the
 // application's start-up, and the longest frame while a level changes (from the
 // continue tap until the next level is on screen behind an open curtain), in milliseconds of wall
@@ -8,15 +9,18 @@
 
 #include "TempFolder.h"
 
+#include "app/autoplay/AutoplayBot.h"
+#include "app/autoplay/PressableButton.h"
 #include "app/shell/Application.h"
 #include "app/shell/LaunchOptions.h"
-#include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/object/Ref.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
-#include "engine/ui/RectTransform.h"
+#include "game/characters/bosses/BossEnemyCharacterController.h"
+#include "game/characters/bosses/BossEnemyCharacterPartItem.h"
+#include "game/characters/bosses/BossFightLevelStageEnemiesController.h"
 #include "game/characters/enemies/IEnemyCharacterController.h"
 #include "game/characters/enemies/LevelStageEnemiesController.h"
 #include "game/characters/player/PlayerCharacterController.h"
@@ -24,8 +28,14 @@
 #include "game/levels/game/GameController.h"
 #include "game/levels/items/ILevelItem.h"
 #include "game/levels/stages/ILevelStageItem.h"
+#include "sdk/ads/TestAdsOverlay.h"
 #include "ui/screens/framework/EScreenState.h"
+#include "ui/screens/level/LevelScreenButtons.h"
 #include "ui/screens/level/UILevelCompleteScreen.h"
+#include "ui/screens/rating/UIAppRatingScreen.h"
+#include "ui/skins/SkinScreenButtons.h"
+#include "ui/skins/UIPickupWeaponScreen.h"
+#include "ui/skins/UIWeaponSkinUnlockScreen.h"
 
 #include <benchmark/benchmark.h>
 
@@ -42,7 +52,9 @@ using namespace Quillmont::PulpBlitz::Game;
 
 constexpr int LevelsToPlay = 20;
 
-/// Plays the game frame by frame from the observer; one instance per run.
+/// Plays the game frame by frame from the observer; one instance per run. Buttons are pressed
+/// as a finger would, at once but only when they take a press, and pressed again on a later
+/// frame while their screen stays open (a press can land while the screen still ignores it).
 class AutoPlayer {
 public:
     /// False once enough levels are won.
@@ -73,6 +85,18 @@ public:
         }
         if (_changingLevel && !game->IsLoading() && !level->IsComplete()) {
             _changingLevel = false;
+            _levelCounted = false;
+        }
+        if (level->IsComplete() && !_levelCounted && IsOpen(Cached(world, _complete))) {
+            _levelCounted = true;
+            if (++_levelsWon >= LevelsToPlay) {
+                _loopWallSeconds = std::chrono::duration<double>(now - _loopStartWall).count();
+                _loopSimulatedSeconds = _simulatedSeconds - _loopStartSimulated;
+                return false;
+            }
+        }
+        if (PressOnOpenScreen(world)) {
+            return true;
         }
         ILevelStageItem* stage = level->GetCurrentStageItem();
         if (!level->IsActive() && !level->IsComplete() && !level->IsFailed() && !game->IsLoading() && !player->IsActive()
@@ -85,23 +109,7 @@ public:
             _input->Tap({0.5f, 0.5f}, _input->Now());
         }
         if (stage != nullptr && stage->IsActive() && stage->GetEnemiesCount(true) > 0) {
-            LevelStageEnemiesController* enemies = stage->GetEnemiesController();
-            for (int i = 0; enemies != nullptr && i < enemies->GetCharactersCount(false); ++i) {
-                if (IEnemyCharacterController* enemy = enemies->GetCharacterItem(i); enemy != nullptr && enemy->IsAlive()) {
-                    enemy->AddDamage(1.0e6f);
-                }
-            }
-        }
-        UILevelCompleteScreen* complete = Cached(world, _complete);
-        if (level->IsComplete() && complete != nullptr && complete->ScreenState() == EScreenState::OPEN && _input->IsIdle()
-            && !_changingLevel) {
-            if (++_levelsWon >= LevelsToPlay) {
-                _loopWallSeconds = std::chrono::duration<double>(now - _loopStartWall).count();
-                _loopSimulatedSeconds = _simulatedSeconds - _loopStartSimulated;
-                return false;
-            }
-            TapContinue(*complete);
-            _changingLevel = true;
+            KillEnemies(*stage);
         }
         return true;
     }
@@ -128,27 +136,92 @@ private:
         return cache.Get();
     }
 
-    void TapContinue(UILevelCompleteScreen& screen)
+    template <class T>
+    static bool IsOpen(const T* screen)
     {
-        Engine::SceneObject* button = screen.Owner().Find("Screen/Panel/Buttons/ContinueButton");
-        auto* rect = button != nullptr ? button->GetComponent<Engine::RectTransform>() : nullptr;
-        if (rect == nullptr) {
+        return screen != nullptr && screen->ScreenState() == EScreenState::OPEN;
+    }
+
+    /// Leaves whatever screen stands between the player and the next level, the topmost
+    /// first: a test ad once watched, the rating prompt, a skin unlock, the weapon pick-up,
+    /// then the level-complete screen. True while one is up (the level is not played then).
+    bool PressOnOpenScreen(Engine::World& world)
+    {
+        namespace Skins = PulpBlitz::Game::SkinScreenButtons;
+        if (Sdk::TestAdsOverlay* ad = Sdk::TestAdsOverlay::Current(); ad != nullptr && ad->IsOpen()) {
+            if (ad->IsWatched()) {
+                Press(ad->GetCloseButtonObject());
+            }
+            return true;
+        }
+        if (UIAppRatingScreen* rating = Cached(world, _rating); IsOpen(rating)) {
+            Press(rating->Owner().Find(Project::Game::AutoplayBot::RatingCloseButton));
+            return true;
+        }
+        if (UIWeaponSkinUnlockScreen* unlock = Cached(world, _unlock); IsOpen(unlock)) {
+            Press(unlock->Owner().Find(Skins::UnlockSkip));
+            return true;
+        }
+        if (UIPickupWeaponScreen* pickup = Cached(world, _pickup); IsOpen(pickup)) {
+            Press(pickup->Owner().Find(Skins::PickupClose));
+            return true;
+        }
+        if (UILevelCompleteScreen* complete = Cached(world, _complete); IsOpen(complete)) {
+            if (Press(complete->Owner().Find(LevelScreenButtons::CompleteContinue))) {
+                _changingLevel = true;
+            }
+            return true;
+        }
+        return false;
+    }
+
+    /// Takes every enemy's health at once; a boss is hurt only through its unbroken parts.
+    static void KillEnemies(ILevelStageItem& stage)
+    {
+        LevelStageEnemiesController* enemies = stage.GetEnemiesController();
+        if (enemies == nullptr) {
             return;
         }
-        const Engine::Input& input = Engine::Input::Current();
-        const Engine::Vec2 centre = rect->PixelRect().Center();
-        _input->Tap({centre.x / static_cast<float>(input.ScreenWidth()), centre.y / static_cast<float>(input.ScreenHeight())},
-            _input->Now());
+        const auto* fight = dynamic_cast<const BossFightLevelStageEnemiesController*>(enemies);
+        if (fight != nullptr && fight->HasLivingBoss()) {
+            const BossEnemyCharacterController& boss = *fight->GetBossEnemyCharacterController();
+            for (std::size_t i = 0; i < boss.GetPartItemsCount(); ++i) {
+                if (BossEnemyCharacterPartItem* part = boss.GetPartItem(i); part != nullptr && part->IsAlive()) {
+                    part->AddDamage(1.0e6f);
+                }
+            }
+            return;
+        }
+        for (int i = 0; i < enemies->GetCharactersCount(false); ++i) {
+            if (IEnemyCharacterController* enemy = enemies->GetCharacterItem(i); enemy != nullptr && enemy->IsAlive()) {
+                enemy->AddDamage(1.0e6f);
+            }
+        }
+    }
+
+    /// Taps `object`'s button when the finger is free and the button takes a press; true when tapped.
+    bool Press(Engine::SceneObject* object)
+    {
+        Engine::SceneObject* button = Project::Game::PressableButton::Find(object);
+        if (button == nullptr || !_input->IsIdle()) {
+            return false;
+        }
+        _input->Tap(Project::Game::PressableButton::ViewportCentre(*button), _input->Now());
+        return true;
     }
 
     Engine::Ref<LevelsController> _levels;
     Engine::Ref<GameController> _game;
     Engine::Ref<PlayerCharacterController> _player;
     Engine::Ref<UILevelCompleteScreen> _complete;
+    Engine::Ref<UIAppRatingScreen> _rating;
+    Engine::Ref<UIWeaponSkinUnlockScreen> _unlock;
+    Engine::Ref<UIPickupWeaponScreen> _pickup;
     std::unique_ptr<Engine::ScriptedInput> _input;
     std::chrono::steady_clock::time_point _lastFrame;
     bool _hasLastFrame = false;
     bool _changingLevel = false;
+    bool _levelCounted = false;
     int _levelsWon = 0;
     double _simulatedSeconds = 0.0;
     double _longestChangeFrameMs = 0.0;

@@ -1,9 +1,10 @@
 #include "app/autoplay/AutoplayBot.h"
 
+#include "app/autoplay/PressableButton.h"
+
 #include "core/cameras/CameraManager.h"
 #include "core/cameras/ECameraType.h"
 #include "core/log/LogManager.h"
-#include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/puppet/PuppetMaster.h"
@@ -12,8 +13,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
 #include "game/characters/bosses/BossEnemyCharacterController.h"
 #include "game/characters/bosses/BossEnemyCharacterPartItem.h"
 #include "game/characters/bosses/BossFightLevelStageEnemiesController.h"
@@ -50,20 +49,6 @@ void RefindIfGone(Engine::World& world, Engine::Ref<T>& cache)
     if (!cache) {
         cache = world.FindFirst<T>();
     }
-}
-
-/// `object` when it is a button a finger could press now.
-Engine::SceneObject* PressableButton(Engine::SceneObject* object)
-{
-    if (object == nullptr || !object->ActiveInHierarchy()) {
-        return nullptr;
-    }
-    auto* button = object->GetComponent<Engine::Button>();
-    if (button == nullptr || !button->IsActiveAndEnabled() || !button->IsInteractable()
-        || object->GetComponent<Engine::RectTransform>() == nullptr) {
-        return nullptr;
-    }
-    return object;
 }
 
 } // namespace
@@ -245,7 +230,7 @@ bool AutoplayBot::Press(Engine::SceneObject& root, std::string_view path, double
 
 bool AutoplayBot::Press(Engine::SceneObject* object, double now)
 {
-    Engine::SceneObject* button = PressableButton(object);
+    Engine::SceneObject* button = PressableButton::Find(object);
     if (button == nullptr) {
         if (_press && object != nullptr && _press->button.Get() == object) {
             _press.reset();
@@ -260,10 +245,8 @@ bool AutoplayBot::Press(Engine::SceneObject* object, double now)
         return true;
     }
     _press.reset();
-    const Engine::Vec2 centre = button->GetComponent<Engine::RectTransform>()->PixelRect().Center();
-    const Engine::Input& input = Engine::Input::Current();
     Tools::LogManager::Loggger().Debug("AutoplayBot -> Press -> {0}", button->Name());
-    Tap({centre.x / static_cast<float>(input.ScreenWidth()), centre.y / static_cast<float>(input.ScreenHeight())});
+    Tap(PressableButton::ViewportCentre(*button));
     return true;
 }
 

@@ -90,22 +90,35 @@ void SpriteAtlas::Build(std::span<const VectorSprite> sprites, int padding)
     auto image = std::make_shared<UiImage>();
     image->width = atlasWidth;
     image->height = atlasHeight;
-    image->rgba.assign(static_cast<std::size_t>(atlasWidth) * static_cast<std::size_t>(atlasHeight) * 4, 0);
     // Unique across the run, so a GPU copy of an older picture at the same address never matches.
     image->version = Texture::NextVersion();
     auto sheet = std::make_shared<SpriteSheet>(Name(), image);
+    struct Placed {
+        VectorSprite sprite;
+        glm::ivec2 position;
+    };
+    std::vector<Placed> placed;
+    placed.reserve(unique.size());
     for (std::size_t i = 0; i < unique.size(); ++i) {
         const VectorSprite& s = *unique[i];
-        const std::vector<std::uint8_t> rgba = VectorRasterizer::Rasterize(s);
-        for (int row = 0; row < s.height; ++row) {
-            const std::size_t to = (static_cast<std::size_t>(positions[i].y + row) * static_cast<std::size_t>(atlasWidth)
-                                       + static_cast<std::size_t>(positions[i].x)) * 4;
-            std::memcpy(&image->rgba[to], &rgba[static_cast<std::size_t>(row) * static_cast<std::size_t>(s.width) * 4],
-                static_cast<std::size_t>(s.width) * 4);
-        }
         sheet->Add(s.name, Rect{static_cast<float>(positions[i].x), static_cast<float>(positions[i].y),
                                static_cast<float>(s.width), static_cast<float>(s.height)});
+        placed.push_back({s, positions[i]});
     }
+    // The layout is known now; the pixels are rasterised only when someone first reads them
+    // (the renderer's upload), which a run without a window never does.
+    image->painter = [placed = std::move(placed), atlasWidth, atlasHeight](std::vector<std::uint8_t>& rgba) {
+        rgba.assign(static_cast<std::size_t>(atlasWidth) * static_cast<std::size_t>(atlasHeight) * 4, 0);
+        for (const Placed& p : placed) {
+            const std::vector<std::uint8_t> pixels = VectorRasterizer::Rasterize(p.sprite);
+            const auto rowBytes = static_cast<std::size_t>(p.sprite.width) * 4;
+            for (int row = 0; row < p.sprite.height; ++row) {
+                const std::size_t to = (static_cast<std::size_t>(p.position.y + row) * static_cast<std::size_t>(atlasWidth)
+                                           + static_cast<std::size_t>(p.position.x)) * 4;
+                std::memcpy(&rgba[to], &pixels[static_cast<std::size_t>(row) * rowBytes], rowBytes);
+            }
+        }
+    };
     _image = std::move(image);
     _sheet = std::move(sheet);
 }

@@ -31,8 +31,9 @@ public:
     /// (every name then draws the placeholder).
     void Read(Archive& archive) override;
 
-    /// Rasterises and packs `sprites`, replacing earlier content (sprites handed out before
-    /// keep the old picture). A later sprite with an earlier one's name is skipped.
+    /// Packs `sprites` (rasterised when the picture's pixels are first read), replacing earlier
+    /// content (sprites handed out before keep the old picture). A later sprite with an earlier
+    /// one's name is skipped.
     void Build(std::span<const VectorSprite> sprites, int padding = 2);
 
     /// An atlas built from a recipe, or the recipe's errors (file `sourceName`, JSON pointer).
@@ -52,7 +53,8 @@ public:
     [[nodiscard]] std::size_t SpriteCount() const { return _sheet->Names().size(); }
     /// The sheet for the UI (sprite tags in text, image sprites by name).
     [[nodiscard]] const std::shared_ptr<SpriteSheet>& Sheet() const { return _sheet; }
-    /// The packed picture (RGBA8, rows bottom to top).
+    /// The packed picture (RGBA8, rows bottom to top). Its sprites are rasterised on the
+    /// first read of `UiImage::Pixels()`, not when the atlas is built.
     [[nodiscard]] const UiImage& Image() const { return *_image; }
 
 private:

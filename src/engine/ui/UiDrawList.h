@@ -3,17 +3,38 @@
 #include "engine/math/Math.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace Quillmont::Engine {
 
 /// A picture kept in memory (glyph atlas, sprite atlas) that the renderer uploads as a
 /// texture whenever `version` changes. RGBA8, rows bottom to top.
+///
+/// A picture may be painted late: with `painter` set, `rgba` is not filled yet and `Pixels()`
+/// fills it on first read (a sprite atlas rasterises this way, so a run that draws nothing,
+/// such as a headless one, never pays for it). Whoever reads the pixels of a picture it did
+/// not make reads them through `Pixels()`. Main thread only.
 struct UiImage {
     int width = 0;
     int height = 0;
-    std::vector<std::uint8_t> rgba;
+    /// Filled by `Pixels()` while a painter is pending; mutable so that a const picture can
+    /// still be painted on first read.
+    mutable std::vector<std::uint8_t> rgba;
     std::uint64_t version = 0;
+    /// Fills `rgba` (width × height × 4 bytes); run once by `Pixels()`, then dropped.
+    mutable std::function<void(std::vector<std::uint8_t>&)> painter;
+
+    /// The pixels, painted first when they are still pending.
+    [[nodiscard]] const std::vector<std::uint8_t>& Pixels() const
+    {
+        if (painter) {
+            const auto paint = std::move(painter);
+            painter = nullptr;
+            paint(rgba);
+        }
+        return rgba;
+    }
 };
 
 /// One textured, tinted rectangle in window pixels (origin bottom-left).

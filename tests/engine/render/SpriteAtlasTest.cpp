@@ -116,7 +116,8 @@ const char* const AtlasJson = R"({"type": "SpriteAtlas", "padding": 2, "sprites"
 Color PixelOf(const UiImage& image, Vec2 p)
 {
     const auto at = (static_cast<std::size_t>(p.y) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(p.x)) * 4;
-    return {image.rgba[at] / 255.0f, image.rgba[at + 1] / 255.0f, image.rgba[at + 2] / 255.0f, image.rgba[at + 3] / 255.0f};
+    const std::vector<std::uint8_t>& rgba = image.Pixels();
+    return {rgba[at] / 255.0f, rgba[at + 1] / 255.0f, rgba[at + 2] / 255.0f, rgba[at + 3] / 255.0f};
 }
 
 TEST(SpriteAtlasTest, PacksNamedSpritesWithoutOverlap)
@@ -143,6 +144,7 @@ TEST(SpriteAtlasTest, PacksNamedSpritesWithoutOverlap)
     const Sprite bar = *atlas.Find("Bar");
     EXPECT_EQ(bar.Size(), Vec2(64, 8));
     const UiImage& image = atlas.Image();
+    EXPECT_TRUE(image.rgba.empty()) << "nothing is rasterised before the pixels are read";
     EXPECT_EQ(PixelOf(image, bar.pixelRect.Min() + Vec2(32, 4)), (Color{0, 1, 0, 1})) << "its pixels are where its rectangle says";
     EXPECT_EQ(PixelOf(image, bar.pixelRect.Min() + Vec2(-1, 4)).a, 0.0f) << "padding stays clear";
     const Sprite dot = *atlas.Find("Dot");

@@ -209,7 +209,7 @@ TEST(DefaultSpriteSheetTest, DrawsItsShapesIntoTheAtlas)
     const auto names = sheet->Names();
     EXPECT_GE(names.size(), 20u);
     const UiImage& atlas = *sheet->Atlas();
-    const auto alphaAt = [&](Vec2 p) { return atlas.rgba[(static_cast<std::size_t>(p.y) * atlas.width + static_cast<std::size_t>(p.x)) * 4 + 3]; };
+    const auto alphaAt = [&](Vec2 p) { return atlas.Pixels()[(static_cast<std::size_t>(p.y) * atlas.width + static_cast<std::size_t>(p.x)) * 4 + 3]; };
     for (const char* name : {"circle", "ring", "star", "heart"}) {
         const std::optional<Sprite> sprite = sheet->Find(name);
         ASSERT_TRUE(sprite.has_value()) << name;

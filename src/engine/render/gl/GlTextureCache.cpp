@@ -42,7 +42,8 @@ GLuint GlTextureCache::Get(const UiImage& image, EFilterMode filter, EWrapMode w
 {
     const std::size_t expected = static_cast<std::size_t>(image.width > 0 ? image.width : 0)
         * static_cast<std::size_t>(image.height > 0 ? image.height : 0) * 4;
-    if (expected == 0 || image.rgba.size() < expected) {
+    const std::vector<std::uint8_t>& pixels = image.Pixels();
+    if (expected == 0 || pixels.size() < expected) {
         return _white;
     }
     Entry& entry = _entries[&image];
@@ -55,9 +56,9 @@ GLuint GlTextureCache::Get(const UiImage& image, EFilterMode filter, EWrapMode w
     if (entry.version != image.version || entry.width != image.width || entry.height != image.height) {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
         if (entry.width == image.width && entry.height == image.height) {
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
         } else {
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
             ApplySampler(filter, wrap);
             entry.filter = filter;
             entry.wrap = wrap;

@@ -204,6 +204,15 @@ void Rigidbody::SetSleepThresholds(float linear, float angular)
     }
 }
 
+void Rigidbody::SetSleepDelay(float seconds)
+{
+    if (RefuseNonFinite(*this, "sleep delay", std::isfinite(seconds))) {
+        return;
+    }
+    constexpr float MIN_SLEEP_DELAY = 1e-3f;
+    _sleepDelay = std::clamp(seconds, MIN_SLEEP_DELAY, MAX_SLEEP_DELAY);
+}
+
 void Rigidbody::JumpKinematicOnNextMove()
 {
     if (_state && _isKinematic) {
@@ -474,6 +483,11 @@ void Rigidbody::PreStep(PhysicsWorld& world, float step)
             body.applyTorqueImpulse(s.angularImpulse);
             s.force = s.torque = s.impulse = s.angularImpulse = btVector3(0, 0, 0);
             s.hasQueuedForces = false;
+        }
+        // Bullet counts a body's rest toward one world-wide sleep time; a shorter delay is
+        // the same count run faster, from the second step at rest on.
+        if (_sleepDelay < MAX_SLEEP_DELAY && body.isActive() && body.getDeactivationTime() > 0.0f) {
+            body.setDeactivationTime(body.getDeactivationTime() + step * (gDeactivationTime / _sleepDelay - 1.0f));
         }
         if (body.isActive() && (_drag > 0.0f || _angularDrag > 0.0f)) {
             body.setLinearVelocity(body.getLinearVelocity() * (1.0f / (1.0f + _drag * step)));

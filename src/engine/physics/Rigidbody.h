@@ -68,9 +68,17 @@ public:
     void Sleep();
     void WakeUp();
     /// Speeds (metres and radians per second) below which the body counts as resting and,
-    /// after two seconds of rest with the bodies it touches or is jointed to, falls asleep.
+    /// after `SleepDelay()` of rest with the bodies it touches or is jointed to, falls asleep.
     /// Default 0.15 and 0.2; jointed bodies that jitter a little at rest want higher ones.
     void SetSleepThresholds(float linear, float angular);
+    /// Seconds of rest after which the body may fall asleep (with everything it touches or is
+    /// jointed to at rest too), `MAX_SLEEP_DELAY` by default. Shorter delays suit bodies
+    /// whose settling nobody watches, like a ragdoll lying still; values are kept within
+    /// (0, `MAX_SLEEP_DELAY`], non-finite ones refused.
+    void SetSleepDelay(float seconds);
+    [[nodiscard]] float SleepDelay() const { return _sleepDelay; }
+    /// The longest and default rest before sleep, seconds.
+    static constexpr float MAX_SLEEP_DELAY = 2.0f;
     /// The next move of a kinematic body's node is a jump, not a motion: the body gets no
     /// velocity from it and pushes nothing along the way. Ignored for a dynamic body, whose
     /// node moves are always jumps.
@@ -130,6 +138,7 @@ private:
     /// Negative: the physics layer's defaults.
     float _linearSleepSpeed = -1.0f;
     float _angularSleepSpeed = -1.0f;
+    float _sleepDelay = MAX_SLEEP_DELAY;
 };
 
 } // namespace Quillmont::Engine

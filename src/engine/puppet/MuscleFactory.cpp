@@ -26,6 +26,9 @@ constexpr float BareBoneRadius = 0.08f;
 // a turn every few seconds long after the body has settled, which nobody can see.
 constexpr float SleepSpeed = 0.3f;
 constexpr float MinSleepSpin = 1.5f;
+// Seconds a muscle rests before it may sleep: a ragdoll that has stopped stays stopped, and
+// the simulation of a settled body is pure cost.
+constexpr float SleepDelay = 0.5f;
 constexpr float MaxSleepSpin = 8.0f;
 constexpr float MinColliderSize = 0.01f;
 
@@ -165,6 +168,7 @@ Rigidbody& MuscleFactory::Create(const Request& request)
     // A ragdoll at rest still rocks and twists a little on its joints; below these speeds it
     // counts as lying still, so that it sleeps instead of costing a simulation forever.
     body.SetSleepThresholds(SleepSpeed, SleepSpinFor(object));
+    body.SetSleepDelay(SleepDelay);
 
     if (request.parentBody != nullptr) {
         auto& joint = object.AddComponent<ConfigurableJoint>();

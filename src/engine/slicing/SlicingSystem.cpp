@@ -179,6 +179,9 @@ void SlicingSystem::AfterStarts()
 
 namespace {
 
+/// Seconds a cut piece rests before it may sleep.
+constexpr float PieceSleepDelay = 0.5f;
+
 SceneObject& MakePiece(SceneObject& original, const char* suffix, const Vec3& centre, const SliceTryData& data, float mass,
     const std::vector<Vec3>& hull, PreparedHull shape)
 {
@@ -194,6 +197,8 @@ SceneObject& MakePiece(SceneObject& original, const char* suffix, const Vec3& ce
     body.SetUseGravity(data.useGravity);
     body.SetDrag(data.drag);
     body.SetAngularDrag(data.angularDrag);
+    // A cut piece that has come to rest stays there; it need not be simulated for long.
+    body.SetSleepDelay(PieceSleepDelay);
     piece.AddComponent<MeshCollider>().SetVertices(hull, std::move(shape));
     body.SetVelocity(data.velocity);
     body.SetAngularVelocity(data.angularVelocity);

@@ -127,6 +127,42 @@ TEST_F(RigidbodyTest, RestingBodyFallsAsleepAndForcesOrVelocityWakeIt)
     EXPECT_FALSE(body.IsSleeping()) << "a velocity write wakes";
 }
 
+TEST_F(RigidbodyTest, ARestingBodySleepsAfterItsSleepDelay)
+{
+    struct DelayCase {
+        const char* name;
+        float delay;
+        float expectedSeconds;
+    };
+    // Set down at rest, so the whole wait is the delay. Out-of-range delays are clamped.
+    const DelayCase cases[] = {
+        {"default", Rigidbody::MAX_SLEEP_DELAY, 2.0f},
+        {"half a second", 0.5f, 0.5f},
+        {"longer than the longest", 10.0f, 2.0f},
+    };
+    Ground();
+    float x = -4.0f;
+    std::vector<Rigidbody*> bodies;
+    for (const DelayCase& c : cases) {
+        auto& body = *Box(c.name, Vec3(x, 0.5f, 0.0f), Vec3(1.0f), EBody::DYNAMIC).GetComponent<Rigidbody>();
+        body.SetSleepDelay(c.delay);
+        bodies.push_back(&body);
+        x += 4.0f;
+    }
+    std::vector<float> asleepAt(bodies.size(), -1.0f);
+    for (int step = 1; step <= 200; ++step) {
+        RunSteps(1);
+        for (std::size_t i = 0; i < bodies.size(); ++i) {
+            if (asleepAt[i] < 0.0f && bodies[i]->IsSleeping()) {
+                asleepAt[i] = static_cast<float>(step) * PhysicsFixture::STEP;
+            }
+        }
+    }
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+        EXPECT_NEAR(asleepAt[i], cases[i].expectedSeconds, 0.1f) << cases[i].name;
+    }
+}
+
 TEST_F(RigidbodyTest, ConstraintsFreezeWorldAxes)
 {
     struct Case {

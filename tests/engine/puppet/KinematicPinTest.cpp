@@ -212,14 +212,14 @@ TEST_F(KinematicPinTest, ADeadRagdollAtRestFallsAsleepAndStaysAsleep)
         }
         return true;
     };
-    // It falls for about a second; a couple of seconds at rest later it sleeps.
+    // It falls for about a second; half a second at rest later it sleeps.
     float seconds = 0.0f;
     while (seconds < 6.0f && !allAsleep()) {
         RunFrames(1);
         seconds += STEP;
     }
     EXPECT_TRUE(allAsleep()) << "still awake after " << seconds << " s";
-    EXPECT_LT(seconds, 4.5f);
+    EXPECT_LT(seconds, 2.5f);
     RunSeconds(2.0f);
     EXPECT_TRUE(allAsleep()) << "the dead puppet woke its own muscles";
     EXPECT_FALSE(c.master->IsKinematicallyPinned());

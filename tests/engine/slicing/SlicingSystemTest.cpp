@@ -2,6 +2,7 @@
 #include "SliceMeshes.h"
 #include "StaticTestSlicer.h"
 
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
@@ -266,6 +267,24 @@ TEST_F(SlicingSystemTest, PartingPiecesMoveApartAlongThePlaneAndTurnTheirCutFace
     for (const Ref<SceneObject>& piece : {heard.negative, heard.positive}) {
         EXPECT_EQ(piece->GetComponent<TestSlicer>()->PartingSpeed(), 2.0f) << "the pieces part when cut again";
         EXPECT_EQ(piece->GetComponent<TestSlicer>()->PartingSpin(), 3.0f);
+    }
+}
+
+TEST_F(SlicingSystemTest, PiecesLyingStillFallAsleepSoonerThanOtherBodies)
+{
+    SceneObject& ground = GetWorld().CreateObject("Ground");
+    ground.GetTransform().SetPosition(Vec3(0.0f, -0.5f, 0.0f));
+    ground.AddComponent<BoxCollider>().SetSize(Vec3(20.0f, 1.0f, 20.0f));
+    TestSlicer& slicer = Sliceable("Cube", Vec3(0.0f, 0.5f, 0.0f));
+    Heard heard;
+    // Cut upright, so both halves stand where they were and come to rest at once.
+    slicer.Slice(Plane(Vec3(1.0f, 0.0f, 0.0f), Vec3(0.0f, 0.5f, 0.0f)), heard.Callback());
+    RunFrames(1);
+    ASSERT_TRUE(heard.isCut);
+    // Well before the two seconds of rest an ordinary body waits.
+    RunFrames(75); // 1.25 s
+    for (const Ref<SceneObject>& piece : {heard.negative, heard.positive}) {
+        EXPECT_TRUE(piece->GetComponent<Rigidbody>()->IsSleeping()) << piece->Name();
     }
 }
 

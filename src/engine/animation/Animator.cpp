@@ -270,7 +270,9 @@ void Animator::Advance(float seconds)
     events.swap(_eventBuffer);
     events.clear();
     _machine.Advance(static_cast<double>(seconds) * _speed, events);
-    WritePose();
+    if (!_poseFrozen) {
+        WritePose();
+    }
     if (!events.empty()) {
         Deliver(events);
     }

@@ -40,6 +40,11 @@ public:
     [[nodiscard]] EAnimatorUpdateMode UpdateMode() const { return _updateMode; }
     /// Which clock advances it (default `NORMAL`); may change at any time.
     void SetUpdateMode(EAnimatorUpdateMode mode) { _updateMode = mode; }
+    /// While frozen the state machine runs on as ever (time, transitions, parameters, clip
+    /// events) but no pose is sampled or written: for a skeleton something else poses, like
+    /// a dead ragdoll. The bones keep whatever pose they are given. Default off.
+    void SetPoseFrozen(bool value) { _poseFrozen = value; }
+    [[nodiscard]] bool IsPoseFrozen() const { return _poseFrozen; }
     [[nodiscard]] float Speed() const { return _speed; }
     /// Playback rate multiplier for every state, >= 0 (default 1).
     void SetSpeed(float speed);
@@ -123,6 +128,7 @@ private:
     EAnimatorUpdateMode _updateMode = EAnimatorUpdateMode::NORMAL;
     float _speed = 1.0f;
     bool _bindingDirty = true;
+    bool _poseFrozen = false;
 };
 
 } // namespace Quillmont::Engine

@@ -1,6 +1,7 @@
 #include "engine/puppet/PuppetMaster.h"
 
 #include "engine/asset/Archive.h"
+#include "engine/animation/Animator.h"
 #include "engine/asset/ComponentValidation.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -207,13 +208,43 @@ void PuppetMaster::OnEnable()
     if (PuppetSystem* puppets = PuppetSystem::TryCurrent()) {
         puppets->Register(*this);
     }
+    UpdateAnimationFreeze(true);
 }
 
 void PuppetMaster::OnDisable()
 {
-    RestoreAnimatedPose();
+    RestoreBones();
     if (PuppetSystem* puppets = PuppetSystem::TryCurrent()) {
         puppets->Unregister(*this);
+    }
+    UpdateAnimationFreeze(false);
+}
+
+Animator* PuppetMaster::SkeletonAnimator() const
+{
+    const SceneObject* stop = &CharacterRoot();
+    for (SceneObject* node = _targetRoot.Get(); node != nullptr; node = node->Parent()) {
+        if (auto* animator = node->GetComponent<Animator>()) {
+            return animator;
+        }
+        if (node == stop) {
+            break;
+        }
+    }
+    return nullptr;
+}
+
+void PuppetMaster::UpdateAnimationFreeze(bool active)
+{
+    const bool freeze = _dead && _initiated && active;
+    if (freeze && !_frozenAnimator) {
+        if (Animator* animator = SkeletonAnimator(); animator != nullptr && !animator->IsPoseFrozen()) {
+            animator->SetPoseFrozen(true);
+            _frozenAnimator = Ref<Animator>(animator);
+        }
+    } else if (!freeze && _frozenAnimator) {
+        _frozenAnimator->SetPoseFrozen(false);
+        _frozenAnimator = {};
     }
 }
 
@@ -390,6 +421,14 @@ bool PuppetMaster::Capture(Muscle& muscle, const Mat4& worldToRoot, const Quat& 
 
 void PuppetMaster::RestoreAnimatedPose()
 {
+    // Nothing animates a frozen skeleton: its bones stay on the ragdoll.
+    if (!_frozenAnimator) {
+        RestoreBones();
+    }
+}
+
+void PuppetMaster::RestoreBones()
+{
     if (!_bonesWritten) {
         return;
     }
@@ -414,8 +453,12 @@ void PuppetMaster::LateStep()
     const Transform& root = CharacterRoot().GetTransform();
     const Mat4 worldToRoot = glm::inverse(root.LocalToWorld());
     const Quat inverseRootRotation = glm::inverse(root.Rotation());
-    for (Muscle& muscle : _muscles) {
-        Capture(muscle, worldToRoot, inverseRootRotation);
+    // A frozen skeleton was not animated this frame: its bones hold last frame's ragdoll
+    // pose, nothing to capture, and a dead puppet needs no animated pose anyway.
+    if (!_frozenAnimator) {
+        for (Muscle& muscle : _muscles) {
+            Capture(muscle, worldToRoot, inverseRootRotation);
+        }
     }
     for (Muscle& muscle : _muscles) {
         WriteBone(muscle);
@@ -428,7 +471,9 @@ void PuppetMaster::WriteBone(Muscle& muscle)
     const float weight = MappingWeight(muscle.index);
     SceneObject* bone = muscle.target.Get();
     const Rigidbody* body = muscle.rigidbody.Get();
-    if (weight <= 1e-4f || !pose.valid || bone == nullptr || body == nullptr) {
+    // Fully loose, the bone shows the muscle alone and needs no animated pose.
+    const bool loose = weight >= 1.0f;
+    if (weight <= 1e-4f || (!pose.valid && !loose) || bone == nullptr || body == nullptr) {
         return;
     }
     const Transform& node = body->GetTransform();
@@ -437,8 +482,8 @@ void PuppetMaster::WriteBone(Muscle& muscle)
     if (!IsUsablePose(musclePosition, muscleRotation)) {
         return;
     }
-    const Vec3 position = glm::mix(pose.worldPosition, musclePosition, weight);
-    const Quat rotation = glm::normalize(glm::slerp(pose.worldRotation, muscleRotation, weight));
+    const Vec3 position = pose.valid ? glm::mix(pose.worldPosition, musclePosition, weight) : musclePosition;
+    const Quat rotation = pose.valid ? glm::normalize(glm::slerp(pose.worldRotation, muscleRotation, weight)) : muscleRotation;
     bone->GetTransform().SetPositionAndRotation(position, rotation);
     muscle.boneWritten = true;
     _bonesWritten = true;
@@ -645,6 +690,7 @@ void PuppetMaster::ZeroMuscleVelocities()
 void PuppetMaster::Resurrect()
 {
     _dead = false;
+    UpdateAnimationFreeze(IsActiveAndEnabled());
     _strength = 1.0f;
     SetAllMusclePinWeights(1.0f);
     if (PuppetBehaviour* behaviour = Behaviour()) {
@@ -660,6 +706,7 @@ void PuppetMaster::Kill()
 {
     ReleaseKinematicPin();
     _dead = true;
+    UpdateAnimationFreeze(IsActiveAndEnabled());
     SetAllMusclePinWeights(0.0f);
     if (PuppetBehaviour* behaviour = Behaviour()) {
         behaviour->SetState(EPuppetState::UNPINNED);

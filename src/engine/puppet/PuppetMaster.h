@@ -14,6 +14,7 @@
 
 namespace Quillmont::Engine {
 
+class Animator;
 class PuppetBehaviour;
 
 /// The physical copy of an animated skeleton: one jointed rigid body ("muscle") per listed bone,
@@ -117,7 +118,9 @@ public:
     void SetBehaviour(PuppetBehaviour* behaviour);
 
     /// Puppet system, start of the frame: gives the bones back the animated local pose the
-    /// last late step replaced, so the animation (and game code) starts from it again.
+    /// last late step replaced, so the animation (and game code) starts from it again. A dead
+    /// puppet keeps its bones on the ragdoll: its animator is frozen (`Animator::SetPoseFrozen`)
+    /// while it is dead, so no animated pose is sampled, restored or captured for it.
     void RestoreAnimatedPose();
     /// Puppet system, after `LateUpdate`: captures the animated pose and writes the bones
     /// blended toward their muscles by the mapping weight.
@@ -140,6 +143,14 @@ private:
     struct MuscleBuild;
 
     void BuildMuscles();
+    /// The animator posing the skeleton: on the target root or an ancestor of it up to the
+    /// character root; nullptr when there is none.
+    [[nodiscard]] Animator* SkeletonAnimator() const;
+    /// A dead puppet with muscles shows them alone, so its animator need not pose the bones:
+    /// frozen while dead, `active` and built; given back otherwise.
+    void UpdateAnimationFreeze(bool active);
+    /// Gives the bones the animated local pose the last late step replaced.
+    void RestoreBones();
     /// The physics layer the muscles go on.
     [[nodiscard]] int MuscleLayer() const;
     /// The collision group the muscles share with the character root's own body.
@@ -194,6 +205,8 @@ private:
     float _strength = 1.0f;
     bool _initiated = false;
     bool _dead = false;
+    /// The skeleton's animator that this puppet froze (and so must give back).
+    Ref<Animator> _frozenAnimator;
     bool _bonesWritten = false;
     bool _warnedNonFinite = false;
     bool _kinematicPin = false;

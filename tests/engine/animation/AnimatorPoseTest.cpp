@@ -1,5 +1,7 @@
 #include "AnimationFixture.h"
 
+#include <algorithm>
+
 namespace Quillmont::Engine {
 namespace {
 
@@ -57,6 +59,26 @@ TEST_F(AnimatorPoseTest, CrossFadeBlendsTheTwoPosesAndBonesOnOneSideBlendWithThe
     RunSeconds(0.6);
     EXPECT_NEAR(BoneAngle(animator, "Arm"), 60.0f, 0.05f);
     EXPECT_NEAR(BoneAngle(animator, "Hand"), 80.0f, 0.05f);
+}
+
+TEST_F(AnimatorPoseTest, AFrozenPoseIsLeftAloneWhileTimeAndEventsRunOnAndThawedItPosesAgain)
+{
+    // A 1 s loop turning the arm from 0 to 10 degrees, calling "hit" at 0.5 s.
+    const auto controller = Controller(json{
+        {"clips", {{"Loop", TurnClip(1.0f, 10.0f, true, {{0.5f, "hit"}})}}},
+        {"states", {{{"name", "Loop"}, {"clip", "Loop"}}}},
+    });
+    Animator& animator = MakeAnimated(controller, {"Arm"});
+    RunSeconds(0.25);
+    animator.SetPoseFrozen(true);
+    Transform& arm = animator.Owner().Find("Arm")->GetTransform();
+    arm.SetLocalRotation(EulerToQuat(Vec3(45.0f, 0.0f, 0.0f)));
+    RunSeconds(0.5);
+    EXPECT_NEAR(BoneAngle(animator, "Arm"), 45.0f, 0.05f) << "whatever posed the bone keeps it";
+    EXPECT_EQ(std::count(events.begin(), events.end(), "string:hit"), 1) << "the clip's events still fire";
+    animator.SetPoseFrozen(false);
+    RunSeconds(0.125);
+    EXPECT_NEAR(BoneAngle(animator, "Arm"), 8.75f, 0.1f) << "at the time the state reached meanwhile";
 }
 
 TEST_F(AnimatorPoseTest, DestroyedBoneIsSkipped)

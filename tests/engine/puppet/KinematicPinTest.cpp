@@ -225,5 +225,39 @@ TEST_F(KinematicPinTest, ADeadRagdollAtRestFallsAsleepAndStaysAsleep)
     EXPECT_FALSE(c.master->IsKinematicallyPinned());
 }
 
+/// Records, during the frame's update (after the frame start, before the late step), how far
+/// a bone is from its muscle.
+class BoneOnMuscleProbe : public Component {
+public:
+    const SceneObject* bone = nullptr;
+    const Rigidbody* muscle = nullptr;
+    float distance = -1.0f;
+    void Update() override { distance = glm::distance(bone->GetTransform().Position(), muscle->GetTransform().Position()); }
+};
+
+TEST_F(KinematicPinTest, ADeadPuppetFreezesItsAnimatorUntilResurrectedOrSwitchedOff)
+{
+    Ground();
+    const PuppetCharacter c = MakeCharacter(Vec3(0.0f));
+    auto& probe = c.root->AddComponent<BoneOnMuscleProbe>();
+    probe.bone = &c.Bone("Spine");
+    probe.muscle = c.MuscleOf("Spine").rigidbody.Get();
+    RunSeconds(0.5f);
+    EXPECT_FALSE(c.animator->IsPoseFrozen());
+    c.master->Kill();
+    EXPECT_TRUE(c.animator->IsPoseFrozen()) << "nothing the animation poses shows on a dead ragdoll";
+    Hit(c, "Spine", 0.0f, Vec3(0.0f, 0.0f, -2000.0f));
+    RunSeconds(2.5f);
+    EXPECT_LT(probe.distance, 1e-3f) << "all frame long the bones stay on the ragdoll lying there";
+
+    c.master->Resurrect();
+    EXPECT_FALSE(c.animator->IsPoseFrozen()) << "alive again, it is animated again";
+    c.master->Kill();
+    c.master->SetEnabled(false);
+    EXPECT_FALSE(c.animator->IsPoseFrozen()) << "a switched-off puppet poses nothing, so the animator must";
+    c.master->SetEnabled(true);
+    EXPECT_TRUE(c.animator->IsPoseFrozen());
+}
+
 } // namespace
 } // namespace Quillmont::Engine

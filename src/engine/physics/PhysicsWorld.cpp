@@ -135,6 +135,16 @@ void PhysicsWorld::SetGravity(const Vec3& metresPerSecondSquared)
     }
 }
 
+int PhysicsWorld::SolverIterations() const
+{
+    return _bullet->Dynamics().getSolverInfo().m_numIterations;
+}
+
+void PhysicsWorld::SetSolverIterations(int count)
+{
+    _bullet->Dynamics().getSolverInfo().m_numIterations = std::max(count, 1);
+}
+
 void PhysicsWorld::SetLayers(PhysicsLayers layers)
 {
     _layers = std::move(layers);

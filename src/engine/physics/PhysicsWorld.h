@@ -52,6 +52,13 @@ public:
     /// Non-finite values are refused with a log line.
     void SetGravity(const Vec3& metresPerSecondSquared);
 
+    /// Passes the solver makes over the contacts and joints each step, as Bullet's solver is
+    /// set (10 by default, Bullet's own). Fewer passes cost less and leave stacks and chains of
+    /// joints a little softer.
+    [[nodiscard]] int SolverIterations() const;
+    /// Counts below 1 are raised to 1.
+    void SetSolverIterations(int count);
+
     /// Layer names and the collision matrix.
     [[nodiscard]] const PhysicsLayers& Layers() const { return _layers; }
     /// Replaces the matrix; pairs are filtered again from the next step.

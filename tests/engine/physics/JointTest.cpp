@@ -157,6 +157,32 @@ TEST_F(JointTest, FixedJointHoldsTheRelativePose)
     EXPECT_LT(glm::length(lamp.GetTransform().Position() - Vec3(5.0f, 3.0f, 0.0f)), 0.02f);
 }
 
+TEST_F(JointTest, SolverIterationsReachTheSolverAndFewerLetAChainStretchMore)
+{
+    EXPECT_EQ(Physics().SolverIterations(), 10) << "Bullet's own default";
+    Physics().SetSolverIterations(0);
+    EXPECT_EQ(Physics().SolverIterations(), 1) << "at least one pass";
+    // A chain of light links held to the world at its top with a heavy weight at the end:
+    // the solver's passes are what keep each joint from giving under it.
+    const auto chainEndDrop = [this](float x, int iterations) {
+        Physics().SetSolverIterations(iterations);
+        Rigidbody* above = nullptr;
+        SceneObject* end = nullptr;
+        for (int i = 0; i < 6; ++i) {
+            SceneObject& link = Box("Link", Vec3(x, 10.0f - static_cast<float>(i) * 0.5f, 0.0f), Vec3(0.2f), EBody::DYNAMIC);
+            link.GetComponent<Rigidbody>()->SetMass(i == 5 ? 20.0f : 1.0f);
+            link.AddComponent<FixedJoint>().SetConnectedBody(above); // none: held to the world
+            above = link.GetComponent<Rigidbody>();
+            end = &link;
+        }
+        RunSteps(50);
+        return 7.5f - end->GetTransform().Position().y;
+    };
+    const float tight = chainEndDrop(0.0f, 10);
+    const float loose = chainEndDrop(5.0f, 1);
+    EXPECT_GT(loose, tight * 2.0f + 0.01f) << "one pass: " << loose << " m, ten: " << tight << " m";
+}
+
 TEST_F(JointTest, JointOfADestroyedConnectedBodyStopsActingWithoutCrashing)
 {
     SceneObject& base = Box("Base", Vec3(0.0f, 4.0f, 0.0f), Vec3(1.0f), EBody::KINEMATIC);

@@ -1,6 +1,6 @@
 // The real game, headless, played by the autoplay bot through scripted taps until it has won 10
 // levels, all in this process. Reports how many simulated seconds pass per wall second (goal:
-// at least 300 on one core; run it under `taskset -c 0` to hold it to one), for the whole run and
+// at least 400 on one core; run it under `taskset -c 14` or another single core to hold it to one), for the whole run and
 // for the play alone from the frame the game scene is up, and the simulated seconds the ten
 // levels took.
 

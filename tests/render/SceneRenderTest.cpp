@@ -164,6 +164,27 @@ TEST_F(SceneRenderTest, TransparentBlendsOverWhatIsBehind)
     EXPECT_TRUE(PixelNear(Capture(), CentreX, CentreY, {0.5f, 0, 0.5f}));
 }
 
+TEST_F(SceneRenderTest, TheSkyFillsOnlyWhatTheOpaqueSceneLeavesAndTransparentItemsBlendOverIt)
+{
+    Camera& camera = AddCamera({0, 0, -5}, {0, 0, 0, 1});
+    camera.SetClearFlags(ECameraClear::SKYBOX);
+    namespace SP = ShaderProperty;
+    Material& sky = MakeMaterial(EBuiltinShader::SKY);
+    for (const PropertyId id : {SP::TopColor(), SP::HorizonColor(), SP::BottomColor()}) {
+        sky.SetColor(id, {0, 0, 1, 1});
+    }
+    GetRenderer().Settings().skyMaterial = &sky;
+    // An opaque box left of centre, a half-transparent one right of it in front of the sky.
+    AddBox({-1.2f, 0, 0}, &MakeMaterial(EBuiltinShader::UNLIT, {0, 1, 0, 1}));
+    AddBox({1.2f, 0, 0}, &MakeMaterial(EBuiltinShader::TRANSPARENT, {1, 0, 0, 0.5f}));
+    const CapturedFrame frame = Capture();
+    const Vec3 opaque = camera.WorldToScreenPoint({-1.2f, 0, -0.5f});
+    const Vec3 glass = camera.WorldToScreenPoint({1.2f, 0, -0.5f});
+    EXPECT_TRUE(PixelNear(frame, static_cast<int>(opaque.x), static_cast<int>(opaque.y), {0, 1, 0})) << "no sky over the scene";
+    EXPECT_TRUE(PixelNear(frame, static_cast<int>(glass.x), static_cast<int>(glass.y), {0.5f, 0, 0.5f})) << "blended over the sky";
+    EXPECT_TRUE(PixelNear(frame, CentreX, Height - 2, {0, 0, 1})) << "the sky where nothing is";
+}
+
 TEST_F(SceneRenderTest, RepeatedBoxesAreOneInstancedDrawAndAllShow)
 {
     Camera& camera = AddCamera({0, 0, -12});

@@ -300,7 +300,9 @@ void GlRenderDevice::DrawSky(const RenderView& view, const Material& sky)
     if (program == nullptr) {
         return;
     }
-    glDisable(GL_DEPTH_TEST);
+    // At the far plane, drawn only where nothing nearer was.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
@@ -328,13 +330,34 @@ void GlRenderDevice::DrawSky(const RenderView& view, const Material& sky)
     _state = {};
 }
 
+std::size_t GlRenderDevice::OpaqueEnd(std::span<const DrawItem> items)
+{
+    // Items come sorted by queue; every shader up to the alpha-test queue is opaque and writes depth.
+    std::size_t end = 0;
+    while (end < items.size() && items[end].queue <= RenderQueue::AlphaTest) {
+        ++end;
+    }
+    return end;
+}
+
 void GlRenderDevice::DrawView(const RenderView& view, std::span<const DrawItem> items, std::span<const DynamicVertex> vertices)
 {
     ++_viewStamp;
     ++_stats.cameras;
     BeginView(view);
     UploadGeometry(items, vertices);
-    for (std::size_t i = 0; i < items.size();) {
+    // The sky goes behind everything, so it is drawn after the opaque items, which write depth,
+    // and only where they left the far plane: on a software rasteriser every pixel of sky the
+    // scene covers is shading saved. Blended items come after it, over it.
+    const bool hasSky = view.clear == ECameraClear::SKYBOX && view.sky != nullptr;
+    const std::size_t opaqueEnd = hasSky ? OpaqueEnd(items) : items.size();
+    for (std::size_t i = 0; i < opaqueEnd;) {
+        i = DrawRun(view, items.first(opaqueEnd), i);
+    }
+    if (hasSky) {
+        DrawSky(view, *view.sky);
+    }
+    for (std::size_t i = opaqueEnd; i < items.size();) {
         i = DrawRun(view, items, i);
     }
     glBindVertexArray(0);
@@ -358,9 +381,6 @@ void GlRenderDevice::BeginView(const RenderView& view)
         glDepthMask(GL_TRUE);
         _state.shader = nullptr;
         glClear(clear);
-    }
-    if (view.clear == ECameraClear::SKYBOX && view.sky != nullptr) {
-        DrawSky(view, *view.sky);
     }
 }
 

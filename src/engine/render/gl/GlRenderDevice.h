@@ -70,6 +70,8 @@ private:
     /// Draws `items[first]`, with the items after it that share its instanced draw; returns
     /// the index of the next item to draw.
     std::size_t DrawRun(const RenderView& view, std::span<const DrawItem> items, std::size_t first);
+    /// The index of the first item (in sorted order) past the opaque queues.
+    [[nodiscard]] static std::size_t OpaqueEnd(std::span<const DrawItem> items);
     /// Blend state, program, material values and texture of `item`; null when its program is
     /// unavailable.
     const Gl::GlProgram* BindMaterial(const DrawItem& item, const RenderView& view);

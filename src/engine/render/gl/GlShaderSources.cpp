@@ -212,7 +212,8 @@ void main()
 {
     // One triangle covering the screen: (-1, -1), (3, -1), (-1, 3).
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-    gl_Position = vec4(p, 0.0, 1.0);
+    // On the far plane (depth 1), behind everything the scene drew.
+    gl_Position = vec4(p, 1.0, 1.0);
     // Homogeneous, so that interpolation stays exact; divided per pixel.
     v_FarPoint = u_InverseViewProjection * vec4(p, 1.0, 1.0);
 }

@@ -1,6 +1,8 @@
-// What reactions look like in a real GL context: a body turning to ice, a body charring half
-// way through its burn, the shipped freezing and burning bodies mid-ramp, and the shipped
-// debris of a broken box, checked by pixels.
+// What reactions look like in a real GL context: a body turning from its own skin to ice, a
+// body charring half way through its burn, the ramp copies drawing exactly as the live skin at
+// their start, the shipped freezing and burning bodies through their ramps, and the shipped
+// debris of a broken box, checked by pixels. With PB_SCREENSHOTS_DIR set, the frames of the
+// ramps are also kept there as PNG files.
 #include "GlRenderFixture.h"
 
 #include "app/shell/GameTypes.h"
@@ -11,7 +13,9 @@
 #include "engine/asset/Template.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ShaderProperty.h"
 #include "engine/scene/SceneObject.h"
 #include "game/reactions/burning/BurnableBodyCharacterItem.h"
 #include "game/reactions/freezing/FreezableBodyCharacterItem.h"
@@ -21,7 +25,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
+#include <string>
 
 namespace Quillmont::PulpBlitz::Game {
 namespace {
@@ -32,8 +38,57 @@ using Engine::Testing::PixelNear;
 constexpr int CentreX = GlRenderFixture::Width / 2;
 constexpr int CentreY = GlRenderFixture::Height / 2;
 
+void Keep(const Engine::CapturedFrame& frame, const std::string& name)
+{
+    if (const char* dir = std::getenv("PB_SCREENSHOTS_DIR")) {
+        std::string error;
+        EXPECT_TRUE(frame.SavePng(std::string(dir) + "/" + name + ".png", &error)) << error;
+    }
+}
+
+/// Every pixel of `a` within `tolerance` (0..255 units) of the one of `b`.
+::testing::AssertionResult SameFrame(const Engine::CapturedFrame& a, const Engine::CapturedFrame& b, int tolerance)
+{
+    if (a.width != b.width || a.height != b.height) {
+        return ::testing::AssertionFailure() << "frames of different sizes";
+    }
+    for (int y = 0; y < a.height; ++y) {
+        for (int x = 0; x < a.width; ++x) {
+            const auto p = a.PixelBytes(x, y);
+            const auto q = b.PixelBytes(x, y);
+            for (std::size_t c = 0; c < 3; ++c) {
+                if (std::abs(p[c] - q[c]) > tolerance) {
+                    return ::testing::AssertionFailure()
+                        << "pixel (" << x << ", " << y << ") is (" << int(q[0]) << ", " << int(q[1]) << ", " << int(q[2])
+                        << "), expected about (" << int(p[0]) << ", " << int(p[1]) << ", " << int(p[2]) << ")";
+                }
+            }
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+/// The shipped content, read from the source tree.
+class ShippedContent {
+public:
+    Engine::AssetStore& Shipped()
+    {
+        if (_store == nullptr) {
+            Project::Game::RegisterComponents(_components);
+            Project::Game::RegisterAssetTypes(_assetTypes);
+            _store = std::make_unique<Engine::AssetStore>(PB_CONTENT_DIR, _components, _assetTypes);
+        }
+        return *_store;
+    }
+
+private:
+    Engine::ComponentRegistry _components;
+    Engine::AssetTypeRegistry _assetTypes;
+    std::unique_ptr<Engine::AssetStore> _store;
+};
+
 /// An unlit-looking body (full ambient, no sun) in front of the camera, in a tomato red.
-class ReactionsRenderTest : public GlRenderFixture {
+class ReactionsRenderTest : public GlRenderFixture, public ShippedContent {
 protected:
     void SetUp() override
     {
@@ -46,51 +101,90 @@ protected:
         renderers.emplace_back(body);
     }
 
-    /// The ramp material: the skin colour under `rampColor`.
+    /// A bullet's ramp material turning to `rampColor`. Its own colour is a grey that must
+    /// never show: the ramp starts from the body's skin.
     Engine::Material& RampMaterial(Engine::EBuiltinShader shader, const Engine::Color& rampColor)
     {
-        Engine::Material& material = MakeMaterial(shader, Skin);
-        material.SetColor(Engine::PropertyId("_RampColor"), rampColor);
+        Engine::Material& material = MakeMaterial(shader, {0.5f, 0.5f, 0.5f, 1.0f});
+        material.SetColor(Engine::ShaderProperty::RampColor(), rampColor);
         return material;
-    }
-
-    /// The shipped content, read from the source tree.
-    Engine::AssetStore& Shipped()
-    {
-        if (_store == nullptr) {
-            Project::Game::RegisterComponents(_components);
-            Project::Game::RegisterAssetTypes(_assetTypes);
-            _store = std::make_unique<Engine::AssetStore>(PB_CONTENT_DIR, _components, _assetTypes);
-        }
-        return *_store;
-    }
-
-    /// The mean colour of the 21 x 21 pixels around the centre.
-    static Engine::Color CentreMean(const Engine::CapturedFrame& frame)
-    {
-        Engine::Color sum{0, 0, 0, 0};
-        int count = 0;
-        for (int y = CentreY - 10; y <= CentreY + 10; ++y) {
-            for (int x = CentreX - 10; x <= CentreX + 10; ++x) {
-                const Engine::Color c = frame.Pixel(x, y);
-                sum.r += c.r;
-                sum.g += c.g;
-                sum.b += c.b;
-                ++count;
-            }
-        }
-        const auto n = static_cast<float>(count);
-        return {sum.r / n, sum.g / n, sum.b / n, 1.0f};
     }
 
     static constexpr Engine::Color Skin{0.86f, 0.16f, 0.12f, 1.0f};
     Engine::MeshRenderer* body = nullptr;
     RampRenderers renderers;
+};
 
-private:
-    Engine::ComponentRegistry _components;
-    Engine::AssetTypeRegistry _assetTypes;
-    std::unique_ptr<Engine::AssetStore> _store;
+/// A shipped body close up on a black background, large enough to look at.
+class ShippedBodiesRenderTest : public Engine::Testing::GlRenderFixtureOf<180, 360>, public ShippedContent {
+protected:
+    void SetUp() override
+    {
+        GlRenderFixtureOf::SetUp();
+        if (IsSkipped()) {
+            return;
+        }
+        AddCamera({0, 0, -2.2f}, {0, 0, 0, 1});
+    }
+
+    /// The mean colour of the pixels the body covers (those brighter than the background),
+    /// and how many there are.
+    struct Drawn {
+        Engine::Color mean{0, 0, 0, 1};
+        int pixels = 0;
+    };
+    static Drawn DrawnPixels(const Engine::CapturedFrame& frame)
+    {
+        Drawn drawn;
+        for (int y = 0; y < frame.height; ++y) {
+            for (int x = 0; x < frame.width; ++x) {
+                const Engine::Color c = frame.Pixel(x, y);
+                if (std::max({c.r, c.g, c.b}) > 0.02f) {
+                    drawn.mean.r += c.r;
+                    drawn.mean.g += c.g;
+                    drawn.mean.b += c.b;
+                    ++drawn.pixels;
+                }
+            }
+        }
+        if (drawn.pixels > 0) {
+            const auto n = static_cast<float>(drawn.pixels);
+            drawn.mean = {drawn.mean.r / n, drawn.mean.g / n, drawn.mean.b / n, 1.0f};
+        }
+        return drawn;
+    }
+
+    /// The share of the pixels `mask` draws that are charred dark in `frame`.
+    static float CharredShare(const Engine::CapturedFrame& mask, const Engine::CapturedFrame& frame)
+    {
+        int covered = 0;
+        int charred = 0;
+        for (int y = 0; y < frame.height; ++y) {
+            for (int x = 0; x < frame.width; ++x) {
+                const Engine::Color m = mask.Pixel(x, y);
+                if (std::max({m.r, m.g, m.b}) <= 0.02f) {
+                    continue;
+                }
+                ++covered;
+                const Engine::Color c = frame.Pixel(x, y);
+                charred += std::max({c.r, c.g, c.b}) < 0.2f ? 1 : 0;
+            }
+        }
+        return covered > 0 ? static_cast<float>(charred) / static_cast<float>(covered) : 0.0f;
+    }
+
+    /// Pixels of the tomato's green leaves.
+    static int LeafPixels(const Engine::CapturedFrame& frame)
+    {
+        int leaves = 0;
+        for (int y = 0; y < frame.height; ++y) {
+            for (int x = 0; x < frame.width; ++x) {
+                const Engine::Color c = frame.Pixel(x, y);
+                leaves += c.g > c.r + 0.15f && c.g > c.b + 0.1f ? 1 : 0;
+            }
+        }
+        return leaves;
+    }
 };
 
 TEST_F(ReactionsRenderTest, AFrozenBodyTurnsFromItsSkinToIce)
@@ -99,12 +193,52 @@ TEST_F(ReactionsRenderTest, AFrozenBodyTurnsFromItsSkinToIce)
     auto& freezer = body->Owner().AddComponent<CharacterFreezer>();
     bool finished = false;
     freezer.Freeze(renderers, &RampMaterial(Engine::EBuiltinShader::FROZEN, ice), nullptr, [&] { finished = true; });
-    EXPECT_TRUE(PixelNear(Capture(), CentreX, CentreY, Skin, 8)) << "the ramp starts from the skin";
+    const Engine::CapturedFrame start = Capture();
+    Keep(start, "freeze-box-0-start");
+    EXPECT_TRUE(PixelNear(start, CentreX, CentreY, Skin, 8)) << "the ramp starts from the skin";
+    RunFrames(30);
+    Keep(Capture(), "freeze-box-1-half");
     for (int i = 0; i < 200 && !finished; ++i) {
         RunFrames(1);
     }
     ASSERT_TRUE(finished);
-    EXPECT_TRUE(PixelNear(Capture(), CentreX, CentreY, ice, 8)) << "frozen through";
+    const Engine::CapturedFrame end = Capture();
+    Keep(end, "freeze-box-2-end");
+    EXPECT_TRUE(PixelNear(end, CentreX, CentreY, ice, 8)) << "frozen through";
+}
+
+TEST_F(ReactionsRenderTest, AtTheirStartFreezeAndBurnDrawTheBodyExactlyAsItsLiveSkinUnderTheSun)
+{
+    // A shiny skin lit by ambient light and a sun from near the camera, so that colour, shading
+    // and the highlight on the face turned towards both all show.
+    GetRenderer().Settings().ambientColor = {0.3f, 0.3f, 0.3f, 1};
+    Engine::SceneObject& sun = GetWorld().CreateObject("Sun");
+    sun.AddComponent<Engine::Light>().SetIntensity(0.8f);
+    sun.GetTransform().SetEulerAngles({-5, -10, 0});
+    body->Owner().GetTransform().SetEulerAngles({8, 12, 0});
+    Engine::Material& skin = *body->SharedMaterial();
+    skin.SetFloat(Engine::ShaderProperty::Specular(), 0.5f);
+    const Engine::CapturedFrame live = Capture();
+    Keep(live, "ramp-start-live-skin");
+
+    struct Case {
+        const char* name;
+        Engine::EBuiltinShader shader;
+    };
+    for (const Case& c : {Case{"freeze", Engine::EBuiltinShader::FROZEN}, Case{"burn", Engine::EBuiltinShader::BURNT}}) {
+        SCOPED_TRACE(c.name);
+        body->SetSharedMaterial(&skin);
+        Engine::Material& bullet = RampMaterial(c.shader, {0.1f, 0.1f, 0.9f, 1.0f});
+        bullet.SetFloat(Engine::ShaderProperty::Specular(), 0.0f);
+        if (c.shader == Engine::EBuiltinShader::FROZEN) {
+            body->Owner().AddComponent<CharacterFreezer>().Freeze(renderers, &bullet, nullptr, nullptr);
+        } else {
+            body->Owner().AddComponent<CharacterBurner>().Burn(renderers, &bullet, nullptr, nullptr);
+        }
+        const Engine::CapturedFrame start = Capture();
+        Keep(start, std::string("ramp-start-") + c.name);
+        EXPECT_TRUE(SameFrame(live, start, 2));
+    }
 }
 
 TEST_F(ReactionsRenderTest, ABurningBodyHalfWayThroughIsPartlyCharred)
@@ -166,9 +300,8 @@ TEST_F(ReactionsRenderTest, ABrokenBoxLeavesItsPlanksScatteredWhereItStood)
     EXPECT_GT(right - left, 40) << "spread out rather than one box";
 }
 
-TEST_F(ReactionsRenderTest, TheShippedTomatoBodiesShowIceAndCharHalfWayThroughTheirRamps)
+TEST_F(ShippedBodiesRenderTest, TheTomatosBodiesStartAsTheLiveTomatoAndTurnToIceOrChar)
 {
-    body->Owner().SetActive(false);
     Engine::AssetStore& store = Shipped();
     const auto frozen = store.Load<Engine::Template>("Characters/Enemies/Tomato/TomatoFreezingBody");
     const auto burnt = store.Load<Engine::Template>("Characters/Enemies/Tomato/TomatoBurningBody");
@@ -178,28 +311,62 @@ TEST_F(ReactionsRenderTest, TheShippedTomatoBodiesShowIceAndCharHalfWayThroughTh
 
     Engine::SceneObject* icy = Engine::Instantiate(*frozen, nullptr);
     ASSERT_NE(icy, nullptr);
-    icy->GetTransform().SetPosition({0, -0.7f, 0});
+    icy->GetTransform().SetPosition({0, -0.45f, 0});
+    const Engine::CapturedFrame live = Capture();
+    Keep(live, "freeze-tomato-0-live");
+    const Drawn red = DrawnPixels(live);
+    ASSERT_GT(red.pixels, 2000) << "the tomato fills a good part of the frame";
+    EXPECT_GT(red.mean.r, red.mean.b + 0.2f) << "the tomato's own red";
     bool started = false;
     icy->GetComponent<FreezableBodyCharacterItem>()->Freeze(ice.get(), [&] { started = true; }, nullptr);
     EXPECT_TRUE(started);
+    const Engine::CapturedFrame start = Capture();
+    Keep(start, "freeze-tomato-1-start");
+    EXPECT_TRUE(SameFrame(live, start, 2)) << "the ice starts from the tomato as it stood";
     RunFrames(30);
-    const Engine::Color cold = CentreMean(Capture());
-    EXPECT_GT(cold.b, cold.r + 0.1f) << "drawn in ice blue";
-    EXPECT_GT(cold.b, 0.3f);
-    RunFrames(40);
-    const Engine::Color gone = CentreMean(Capture());
-    EXPECT_LT(gone.b, cold.b - 0.1f) << "burst: the body is no longer drawn";
+    const Engine::CapturedFrame halfFrozen = Capture();
+    Keep(halfFrozen, "freeze-tomato-2-half");
+    const Drawn half = DrawnPixels(halfFrozen);
+    EXPECT_GT(half.mean.b, red.mean.b + 0.15f) << "the ice creeping over the red";
+    EXPECT_LT(half.mean.r, red.mean.r);
+    RunFrames(29);
+    const Engine::CapturedFrame nearlyFrozen = Capture();
+    Keep(nearlyFrozen, "freeze-tomato-3-frozen");
+    const Drawn cold = DrawnPixels(nearlyFrozen);
+    EXPECT_GT(cold.mean.b, cold.mean.r + 0.1f) << "ice blue through";
+    EXPECT_GT(cold.mean.b, half.mean.b);
+    RunFrames(10);
+    const Engine::CapturedFrame burst = Capture();
+    Keep(burst, "freeze-tomato-4-burst");
+    EXPECT_GT(LeafPixels(live), 50);
+    EXPECT_EQ(LeafPixels(burst), 0) << "burst: the body is no longer drawn, only its ice shards";
     GetWorld().Destroy(*icy);
+    RunFrames(1);
 
     Engine::SceneObject* charred = Engine::Instantiate(*burnt, nullptr);
     ASSERT_NE(charred, nullptr);
-    charred->GetTransform().SetPosition({0, -0.7f, 0});
+    charred->GetTransform().SetPosition({0, -0.45f, 0});
+    const Engine::CapturedFrame liveAgain = Capture();
     charred->GetComponent<BurnableBodyCharacterItem>()->Burn(fire.get(), nullptr, nullptr);
+    const Engine::CapturedFrame burnStart = Capture();
+    Keep(burnStart, "burn-tomato-1-start");
+    EXPECT_TRUE(SameFrame(liveAgain, burnStart, 2)) << "the char starts from the tomato as it stood";
     RunFrames(30);
-    const Engine::Color dark = CentreMean(Capture());
-    EXPECT_LT(std::max({dark.r, dark.g, dark.b}), 0.45f) << "charred dark";
-    EXPECT_GT(dark.r, dark.b) << "a warm char, not the background";
-    EXPECT_GT(dark.r, 0.03f) << "drawn";
+    const Engine::CapturedFrame halfBurnt = Capture();
+    Keep(halfBurnt, "burn-tomato-2-half");
+    EXPECT_EQ(CharredShare(liveAgain, burnStart), 0.0f);
+    EXPECT_GT(DrawnPixels(halfBurnt).mean.r, red.mean.r + 0.1f) << "half way, embers glow along the burning front";
+    RunFrames(14);
+    const Engine::CapturedFrame charring = Capture();
+    Keep(charring, "burn-tomato-3-charring");
+    const float share = CharredShare(liveAgain, charring);
+    EXPECT_GT(share, 0.1f) << "char spreading behind the front";
+    EXPECT_LT(share, 0.9f) << "but not yet through";
+    RunFrames(15);
+    const Engine::CapturedFrame nearlyBurnt = Capture();
+    Keep(nearlyBurnt, "burn-tomato-4-charred");
+    EXPECT_GT(CharredShare(liveAgain, nearlyBurnt), 0.85f) << "charred through";
+    EXPECT_GT(LeafPixels(nearlyBurnt), 50) << "still drawn, not yet burst";
 }
 
 } // namespace

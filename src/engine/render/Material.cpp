@@ -70,6 +70,21 @@ std::unique_ptr<Material> Material::Copy(std::string name) const
     return copy;
 }
 
+std::unique_ptr<Material> Material::RampOver(const Material& surface, std::string name) const
+{
+    namespace SP = ShaderProperty;
+    std::unique_ptr<Material> copy = Copy(std::move(name));
+    // Read through the getters, so that a surface value left at its shader's default still
+    // carries over.
+    copy->SetMainColor(surface.MainColor());
+    copy->SetTexture(SP::MainTex(), surface.GetTexture(SP::MainTex()));
+    copy->SetFloat(SP::Specular(), surface.GetFloat(SP::Specular()));
+    copy->SetColor(SP::EmissionColor(), surface.GetColor(SP::EmissionColor()));
+    // The surface's texture must stay loaded while the copy shows it.
+    copy->_dependencies.insert(copy->_dependencies.end(), surface._dependencies.begin(), surface._dependencies.end());
+    return copy;
+}
+
 void Material::SetShader(const Shader& shader)
 {
     _shader = &shader;

@@ -36,6 +36,12 @@ public:
     /// An independent material with the same shader and values, owned by the caller. Named
     /// `name`, or "<this name> (Instance)".
     [[nodiscard]] std::unique_ptr<Material> Copy(std::string name = {}) const;
+    /// A copy of this ramp material (frozen, burnt) that starts from `surface`'s look: the
+    /// copy takes `surface`'s colour, texture, shine and glow ("_Color", "_MainTex",
+    /// "_Specular", "_EmissionColor"), keeping this material's shader and what it ramps to
+    /// ("_RampColor", "_RampSpecular", "_EdgeColor", ...). So at "_DissolveValue" 0 it draws as
+    /// `surface` does, and at 1 as this material's ramp look. Named like `Copy`.
+    [[nodiscard]] std::unique_ptr<Material> RampOver(const Material& surface, std::string name = {}) const;
 
     [[nodiscard]] const Shader& GetShader() const { return *_shader; }
     void SetShader(const Shader& shader);

@@ -54,7 +54,7 @@ const std::array<std::unique_ptr<Shader>, 11>& BuiltinShaders()
             {}, base);
         add({EBuiltinShader::FROZEN, "Frozen", P::MESH, L::LIT, R::FROZEN, B::OPAQUE, C::BACK, true, false,
                 RenderQueue::Geometry},
-            {{SP::NoiseScale(), 6.0f}, {SP::Specular(), 0.6f}}, {{SP::Color(), white}, {SP::RampColor(), ice}});
+            {{SP::NoiseScale(), 6.0f}, {SP::RampSpecular(), 0.6f}}, {{SP::Color(), white}, {SP::RampColor(), ice}});
         add({EBuiltinShader::BURNT, "Burnt", P::MESH, L::LIT, R::BURNT, B::OPAQUE, C::BACK, true, false,
                 RenderQueue::Geometry},
             {{SP::NoiseScale(), 5.0f}, {SP::EdgeWidth(), 0.12f}},

@@ -28,6 +28,12 @@ inline PropertyId RampColor()
     static const PropertyId id("_RampColor");
     return id;
 }
+/// Shine a ramp moves towards (polished ice, matt char); "_Specular" is the shine it starts from.
+inline PropertyId RampSpecular()
+{
+    static const PropertyId id("_RampSpecular");
+    return id;
+}
 /// Glow at the dissolve or burn front.
 inline PropertyId EdgeColor()
 {

@@ -3,6 +3,8 @@
 #include "engine/puppet/PuppetMaster.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ShaderProperty.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "game/reactions/ramps/CharacterBurner.h"
@@ -14,6 +16,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Quillmont::PulpBlitz::Game::Testing {
@@ -91,6 +94,55 @@ TEST_F(MaterialRampTest, FreezeAndBurnPutACopyOnAtOnceAndRampItFromZeroToExactly
         EXPECT_EQ(ShownValue(), 1.0f);
         EXPECT_NE(Shown(), plain.get()) << "the frozen or burnt look stays";
         EXPECT_FLOAT_EQ(ice->GetFloat(BaseCharacterMaterialRamp::DissolveValueId()), 0.25f);
+    }
+}
+
+TEST_F(MaterialRampTest, FreezeAndBurnStartFromEachRenderersOwnLookAndEndOnTheBulletsRampLook)
+{
+    namespace SP = Engine::ShaderProperty;
+    // A textured, shiny skin on the first renderer and a plain matt one on the second; the
+    // bullet's material is another colour again, which must not show.
+    Engine::Texture skinPicture(2, 2, "SkinPicture");
+    auto skin = Engine::Material::Create(Engine::EBuiltinShader::LIT, "Skin");
+    skin->SetMainColor({0.86f, 0.16f, 0.12f, 1.0f});
+    skin->SetTexture(SP::MainTex(), &skinPicture);
+    skin->SetFloat(SP::Specular(), 0.35f);
+    auto limbs = Engine::Material::Create(Engine::EBuiltinShader::LIT, "Limbs");
+    limbs->SetMainColor({0.2f, 0.5f, 0.1f, 1.0f});
+    const Engine::Color rampTo{0.1f, 0.2f, 0.9f, 1.0f};
+    ice->SetMainColor({0.5f, 0.5f, 0.5f, 1.0f});
+    ice->SetColor(SP::RampColor(), rampTo);
+    ice->SetFloat(SP::RampSpecular(), 0.8f);
+
+    for (const bool burn : {false, true}) {
+        SCOPED_TRACE(burn ? "burn" : "freeze");
+        renderers[0]->SetSharedMaterial(skin.get());
+        renderers[1]->SetSharedMaterial(limbs.get());
+        bool finished = false;
+        if (burn) {
+            burner->Burn(renderers, ice.get(), nullptr, [&] { finished = true; });
+        } else {
+            freezer->Freeze(renderers, ice.get(), nullptr, [&] { finished = true; });
+        }
+        const Engine::Material* first = Shown(0);
+        const Engine::Material* second = Shown(1);
+        ASSERT_TRUE(first != nullptr && second != nullptr);
+        ASSERT_NE(first, second) << "each look gets its own copy";
+        for (const auto& [shown, own] : {std::pair{first, skin.get()}, std::pair{second, limbs.get()}}) {
+            SCOPED_TRACE(own->Name());
+            EXPECT_EQ(&shown->GetShader(), &ice->GetShader()) << "drawn by the ramp's shader";
+            EXPECT_EQ(shown->MainColor(), own->MainColor()) << "at 0 the body looks like the live character";
+            EXPECT_EQ(shown->GetTexture(SP::MainTex()), own->GetTexture(SP::MainTex()));
+            EXPECT_EQ(shown->GetFloat(SP::Specular()), own->GetFloat(SP::Specular()));
+            EXPECT_EQ(shown->GetColor(SP::RampColor()), rampTo) << "and turns to the bullet's ramp look";
+            EXPECT_EQ(shown->GetFloat(SP::RampSpecular()), 0.8f);
+            EXPECT_EQ(shown->GetFloat(BaseCharacterMaterialRamp::DissolveValueId()), 0.0f);
+        }
+        FramesUntil(finished);
+        ASSERT_TRUE(finished);
+        EXPECT_EQ(Shown(0)->GetFloat(BaseCharacterMaterialRamp::DissolveValueId()), 1.0f);
+        EXPECT_EQ(Shown(1)->GetFloat(BaseCharacterMaterialRamp::DissolveValueId()), 1.0f) << "every copy ramps together";
+        EXPECT_EQ(skin->MainColor(), (Engine::Color{0.86f, 0.16f, 0.12f, 1.0f})) << "the skin itself is untouched";
     }
 }
 

@@ -109,6 +109,7 @@ std::unique_ptr<GlProgram> GlProgramCache::Build(EProgramKind kind, const MeshPr
     u.fogParams = at("u_FogParams");
     u.ramp = at("u_Ramp");
     u.rampColor = at("u_RampColor");
+    u.rampSpecular = at("u_RampSpecular");
     u.edgeColor = at("u_EdgeColor");
     u.edgeWidth = at("u_EdgeWidth");
     u.noiseScale = at("u_NoiseScale");

@@ -28,6 +28,7 @@ struct ProgramUniforms {
     GLint fogParams = -1;
     GLint ramp = -1;
     GLint rampColor = -1;
+    GLint rampSpecular = -1;
     GLint edgeColor = -1;
     GLint edgeWidth = -1;
     GLint noiseScale = -1;

@@ -276,6 +276,7 @@ void GlRenderDevice::SetMaterialUniforms(const Gl::GlProgram& program, const Mat
     glUniform1f(u.specular, material.GetFloat(SP::Specular()));
     glUniform1f(u.ramp, std::clamp(material.GetFloat(SP::DissolveValue()), 0.0f, 1.0f));
     SetColor3(u.rampColor, material.GetColor(SP::RampColor()));
+    glUniform1f(u.rampSpecular, material.GetFloat(SP::RampSpecular()));
     SetColor3(u.edgeColor, material.GetColor(SP::EdgeColor()));
     glUniform1f(u.edgeWidth, material.GetFloat(SP::EdgeWidth()));
     glUniform1f(u.noiseScale, material.GetFloat(SP::NoiseScale()));

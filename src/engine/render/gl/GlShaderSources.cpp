@@ -129,6 +129,7 @@ uniform vec3 u_Ambient;
 uniform vec3 u_CameraPosition;
 uniform float u_Ramp;
 uniform vec3 u_RampColor;
+uniform float u_RampSpecular;
 uniform vec3 u_EdgeColor;
 uniform float u_EdgeWidth;
 uniform float u_NoiseScale;
@@ -174,18 +175,21 @@ void main()
     float edge = u_Ramp > 0.0 ? 1.0 - smoothstep(0.0, max(u_EdgeWidth, 0.0001), n - u_Ramp) : 0.0;
     emission += u_EdgeColor * edge;
 #elif defined(RAMP_FROZEN)
-    // The ice creeps in unevenly and covers everything at 1.
+    // The ice creeps in unevenly over the surface it starts from (untouched at 0) and covers
+    // everything at 1.
     float cover = clamp(u_Ramp * 1.3 - RampNoise() * 0.3, 0.0, 1.0);
     albedo.rgb = mix(albedo.rgb, u_RampColor, cover);
-    specular *= cover;
+    specular = mix(specular, u_RampSpecular, cover);
+    emission *= 1.0 - cover;
 #elif defined(RAMP_BURNT)
     float n = RampNoise();
     float cover = clamp(u_Ramp * 1.3 - n * 0.3, 0.0, 1.0);
     albedo.rgb = mix(albedo.rgb, u_RampColor * (0.7 + 0.6 * n), cover);
+    specular = mix(specular, u_RampSpecular, cover);
+    emission *= 1.0 - cover;
     // Embers glow only along the advancing front, where the char is about half done.
     float front = 1.0 - abs(cover - 0.5) * 2.0;
     emission += u_EdgeColor * (front * front * front) * 0.6;
-    specular = 0.0;
 #endif
 #ifdef LIT
     vec3 normal = normalize(v_Normal);

@@ -36,19 +36,56 @@ Engine::PropertyId BaseCharacterMaterialRamp::DissolveValueId()
     return id;
 }
 
+void BaseCharacterMaterialRamp::ShowValue(std::span<const Engine::Ref<Engine::Material>> materials, float value)
+{
+    const Engine::PropertyId id = DissolveValueId();
+    for (const Engine::Ref<Engine::Material>& ref : materials) {
+        if (Engine::Material* copy = ref.Get()) {
+            copy->SetFloat(id, value);
+        }
+    }
+}
+
+Engine::Material* BaseCharacterMaterialRamp::GetCreatedMaterial() const
+{
+    return _createdMaterials.empty() ? nullptr : _createdMaterials.front().copy.get();
+}
+
+std::vector<Engine::Material*> BaseCharacterMaterialRamp::GetCreatedMaterials() const
+{
+    std::vector<Engine::Material*> copies;
+    copies.reserve(_createdMaterials.size());
+    for (const CreatedMaterial& created : _createdMaterials) {
+        copies.push_back(created.copy.get());
+    }
+    return copies;
+}
+
 void BaseCharacterMaterialRamp::DestroyDissolveMaterial()
 {
-    // The running ramp steps the copy: it must not outlive it.
+    // The running ramp steps the copies: it must not outlive them.
     if (!_dissolveRoutine.IsEmpty()) {
         Engine::StopRoutine(_dissolveRoutine);
         _dissolveRoutine = {};
     }
-    _createdMaterial.reset();
+    _createdMaterials.clear();
 }
 
-std::unique_ptr<Engine::Material> BaseCharacterMaterialRamp::CreateDissolveMaterial(const Engine::Material& baseMaterial) const
+std::unique_ptr<Engine::Material> BaseCharacterMaterialRamp::CreateDissolveMaterial(const Engine::Material& baseMaterial,
+    const Engine::Material* surface) const
 {
-    return baseMaterial.Copy();
+    return surface != nullptr ? baseMaterial.RampOver(*surface) : baseMaterial.Copy();
+}
+
+Engine::Material& BaseCharacterMaterialRamp::CopyFor(const Engine::Material& material, const Engine::Material* surface)
+{
+    for (CreatedMaterial& created : _createdMaterials) {
+        if (created.surface == surface) {
+            return *created.copy;
+        }
+    }
+    _createdMaterials.push_back({surface, CreateDissolveMaterial(material, surface)});
+    return *_createdMaterials.back().copy;
 }
 
 void BaseCharacterMaterialRamp::SetMaterial(std::span<const Engine::Ref<Engine::BaseRenderer>> renderers,
@@ -74,8 +111,12 @@ void BaseCharacterMaterialRamp::RampWithStart(std::span<const Engine::Ref<Engine
         }
         return;
     }
-    _createdMaterial = CreateDissolveMaterial(*material);
-    SetMaterial(renderers, _createdMaterial.get());
+    for (const Engine::Ref<Engine::BaseRenderer>& ref : renderers) {
+        if (Engine::BaseRenderer* renderer = ref.Get()) {
+            // Without a look of its own the renderer shows the bullet's material as it is.
+            renderer->SetSharedMaterial(&CopyFor(*material, renderer->SharedMaterial()));
+        }
+    }
     if (startCallback) {
         startCallback();
     }
@@ -92,8 +133,7 @@ void BaseCharacterMaterialRamp::RampAndRelease(std::span<const Engine::Ref<Engin
         }
         return;
     }
-    _createdMaterial = CreateDissolveMaterial(*material);
-    SetMaterial(renderers, _createdMaterial.get());
+    SetMaterial(renderers, &CopyFor(*material, nullptr));
     const Engine::Ref<BaseCharacterMaterialRamp> self(this);
     RampRenderers kept(renderers.begin(), renderers.end());
     StartRamp([self, kept = std::move(kept), callback = std::move(callback)] {
@@ -101,16 +141,16 @@ void BaseCharacterMaterialRamp::RampAndRelease(std::span<const Engine::Ref<Engin
             callback();
         }
         BaseCharacterMaterialRamp* ramp = self.Get();
-        if (ramp == nullptr || ramp->_createdMaterial == nullptr) {
+        if (ramp == nullptr || ramp->_createdMaterials.empty()) {
             return;
         }
-        const Engine::Material* copy = ramp->_createdMaterial.get();
+        const Engine::Material* copy = ramp->GetCreatedMaterial();
         const bool shown = std::any_of(kept.begin(), kept.end(), [copy](const Engine::Ref<Engine::BaseRenderer>& ref) {
             const Engine::BaseRenderer* renderer = ref.Get();
             return renderer != nullptr && renderer->SharedMaterial() == copy;
         });
         if (!shown) {
-            ramp->_createdMaterial.reset();
+            ramp->_createdMaterials.clear();
         }
     });
 }
@@ -118,8 +158,13 @@ void BaseCharacterMaterialRamp::RampAndRelease(std::span<const Engine::Ref<Engin
 void BaseCharacterMaterialRamp::StartRamp(std::function<void()> callback)
 {
     const Engine::Ref<BaseCharacterMaterialRamp> self(this);
+    std::vector<Engine::Ref<Engine::Material>> copies;
+    copies.reserve(_createdMaterials.size());
+    for (const CreatedMaterial& created : _createdMaterials) {
+        copies.emplace_back(created.copy.get());
+    }
     _dissolveRoutine = Engine::StartRoutine(*this,
-        RampRoutine(Engine::Ref<Engine::Material>(_createdMaterial.get()), _speed, [self, callback = std::move(callback)] {
+        RampRoutine(std::move(copies), _speed, [self, callback = std::move(callback)] {
             if (BaseCharacterMaterialRamp* ramp = self.Get()) {
                 ramp->_dissolveRoutine = {};
             }
@@ -129,22 +174,17 @@ void BaseCharacterMaterialRamp::StartRamp(std::function<void()> callback)
         }));
 }
 
-Engine::Routine BaseCharacterMaterialRamp::RampRoutine(Engine::Ref<Engine::Material> material, float duration,
+Engine::Routine BaseCharacterMaterialRamp::RampRoutine(std::vector<Engine::Ref<Engine::Material>> materials, float duration,
     std::function<void()> callback)
 {
-    const Engine::PropertyId id = DissolveValueId();
     float value = 0.0f;
     while (value < 1.0f) {
-        if (Engine::Material* copy = material.Get()) {
-            copy->SetFloat(id, value);
-        }
+        ShowValue(materials, value);
         co_await Engine::NextFrame();
         // A ramp of no length ends after its first frame instead of never.
         value += duration > 0.0f ? Engine::Time::Current().DeltaTime() / duration : 1.0f;
     }
-    if (Engine::Material* copy = material.Get()) {
-        copy->SetFloat(id, 1.0f);
-    }
+    ShowValue(materials, 1.0f);
     if (callback) {
         callback();
     }

@@ -5,6 +5,7 @@
 // from the pools again.
 #include "CombatHelpers.h"
 #include "GameLoopFixture.h"
+#include "SceneObjectCounts.h"
 
 #include "engine/object/ObjectRegistry.h"
 #include "engine/scene/Scene.h"
@@ -71,25 +72,12 @@ std::size_t DebrisCount(const GameProbe& game)
     return count;
 }
 
-/// Scene objects below `object`, itself included, leaving out the pools' own objects.
-std::size_t CountObjects(const Engine::SceneObject& object)
-{
-    if (object.GetComponent<EffectsController>() != nullptr || object.GetComponent<BulletsController>() != nullptr) {
-        return 0;
-    }
-    std::size_t count = 1;
-    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
-        count += CountObjects(object.GetChild(i));
-    }
-    return count;
-}
-
 std::size_t SceneObjects(const GameProbe& game)
 {
     const Engine::Scene& scene = game.GetWorld().ActiveScene();
     std::size_t count = 0;
     for (std::size_t i = 0; i < scene.RootCount(); ++i) {
-        count += CountObjects(scene.GetRoot(i));
+        count += CountObjectsOutsidePools(scene.GetRoot(i));
     }
     return count;
 }

@@ -12,24 +12,14 @@ void BurnableBodyCharacterItem::Burn(Engine::Material* material, std::function<v
     std::function<void()> finishCallback)
 {
     Tools::LogManager::Loggger().Debug("BurnableBodyCharacterItem -> Burn");
-    std::function<void()> finish = PostBurnStep(std::move(finishCallback));
-    if (CharacterBurner* burner = _characterBurner.Get()) {
-        burner->Burn(GetRenderers(), material, std::move(startCallback), std::move(finish));
-        return;
-    }
-    if (startCallback) {
-        startCallback();
-    }
-    finish();
+    RunRamp(_characterBurner.Get(), &CharacterBurner::Burn, material, std::move(startCallback), PostBurnStep(std::move(finishCallback)));
 }
 
 std::function<void()> BurnableBodyCharacterItem::PostBurnStep(std::function<void()> finishCallback)
 {
-    return [self = Engine::Ref<BurnableBodyCharacterItem>(this), finishCallback = std::move(finishCallback)]() mutable {
-        if (BurnableBodyCharacterItem* live = self.Get()) {
-            live->PostBurn(std::move(finishCallback));
-        }
-    };
+    return WhileThere(*this, [finishCallback = std::move(finishCallback)](BurnableBodyCharacterItem& live) mutable {
+        live.PostBurn(std::move(finishCallback));
+    });
 }
 
 void BurnableBodyCharacterItem::PostBurn(std::function<void()> /*callback*/)

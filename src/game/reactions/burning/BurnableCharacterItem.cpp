@@ -12,12 +12,9 @@ void BurnableCharacterItem::Burn(Engine::Material* material, std::function<void(
 
 void BurnableCharacterItem::BurnCharacter(Engine::Material* material, std::function<void()> callback)
 {
-    GetBody<BurnableBodyCharacterItem>([self = Engine::Ref<BurnableCharacterItem>(this), material = Engine::Ref<Engine::Material>(material),
-                                           callback = std::move(callback)](BurnableBodyCharacterItem* body) mutable {
-        BurnableCharacterItem* live = self.Get();
-        if (live != nullptr && body != nullptr) {
-            live->Burn(body, material.Get(), live->HideCharacterStep(), std::move(callback));
-        }
+    WithBody<BurnableBodyCharacterItem>(*this, [material = Engine::Ref<Engine::Material>(material), callback = std::move(callback)](
+                                                   BurnableCharacterItem& live, BurnableBodyCharacterItem& body) mutable {
+        live.Burn(&body, material.Get(), live.HideCharacterStep(), std::move(callback));
     });
 }
 

@@ -12,37 +12,32 @@ void FreezableBodyCharacterItem::Freeze(Engine::Material* material, std::functio
     std::function<void()> finishCallback)
 {
     Tools::LogManager::Loggger().Debug("FreezableBodyCharacterItem -> Freeze");
-    RunRamp(material, std::move(startCallback),
-        [self = Engine::Ref<FreezableBodyCharacterItem>(this), finishCallback = std::move(finishCallback)]() mutable {
-            if (FreezableBodyCharacterItem* live = self.Get()) {
-                live->Slice(std::move(finishCallback));
-            }
-        });
+    RunRamp(_characterFreezer.Get(), &CharacterFreezer::Freeze, material, std::move(startCallback),
+        SliceStep(std::move(finishCallback)));
 }
 
 void FreezableBodyCharacterItem::Freeze(Engine::Material* material, float eForce, const Engine::Vec3& ePosition, float eRadius,
     std::function<void()> startCallback, std::function<void()> finishCallback)
 {
     Tools::LogManager::Loggger().Debug("FreezableBodyCharacterItem -> Freeze");
-    RunRamp(material, std::move(startCallback),
-        [self = Engine::Ref<FreezableBodyCharacterItem>(this), eForce, ePosition, eRadius,
-            finishCallback = std::move(finishCallback)]() mutable {
-            if (FreezableBodyCharacterItem* live = self.Get()) {
-                live->Slice(eForce, ePosition, eRadius, std::move(finishCallback));
-            }
-        });
+    RunRamp(_characterFreezer.Get(), &CharacterFreezer::Freeze, material, std::move(startCallback),
+        SliceStep(eForce, ePosition, eRadius, std::move(finishCallback)));
 }
 
-void FreezableBodyCharacterItem::RunRamp(Engine::Material* material, std::function<void()> startCallback, std::function<void()> finish)
+std::function<void()> FreezableBodyCharacterItem::SliceStep(std::function<void()> finishCallback)
 {
-    if (CharacterFreezer* freezer = _characterFreezer.Get()) {
-        freezer->Freeze(GetRenderers(), material, std::move(startCallback), std::move(finish));
-        return;
-    }
-    if (startCallback) {
-        startCallback();
-    }
-    finish();
+    return WhileThere(*this, [finishCallback = std::move(finishCallback)](FreezableBodyCharacterItem& live) mutable {
+        live.Slice(std::move(finishCallback));
+    });
+}
+
+std::function<void()> FreezableBodyCharacterItem::SliceStep(float eForce, const Engine::Vec3& ePosition, float eRadius,
+    std::function<void()> finishCallback)
+{
+    return WhileThere(*this,
+        [eForce, ePosition, eRadius, finishCallback = std::move(finishCallback)](FreezableBodyCharacterItem& live) mutable {
+            live.Slice(eForce, ePosition, eRadius, std::move(finishCallback));
+        });
 }
 
 void FreezableBodyCharacterItem::Slice(std::function<void()> /*callback*/)

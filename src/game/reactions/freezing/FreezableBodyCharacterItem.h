@@ -31,8 +31,11 @@ public:
     void Validate(Engine::ComponentValidation& validation) const override;
 
 protected:
-    /// The freezer's ramp (with no freezer the start and the end at once), then `finish`.
-    void RunRamp(Engine::Material* material, std::function<void()> startCallback, std::function<void()> finish);
+    /// The burst (`Slice`, or its explosion form) as a step that does nothing once this body
+    /// is gone.
+    [[nodiscard]] std::function<void()> SliceStep(std::function<void()> finishCallback);
+    [[nodiscard]] std::function<void()> SliceStep(float eForce, const Engine::Vec3& ePosition, float eRadius,
+        std::function<void()> finishCallback);
 
 private:
     Engine::Ref<CharacterFreezer> _characterFreezer;

@@ -16,12 +16,7 @@ void FreezableBodyPuppetCharacterItem::Freeze(Engine::PuppetMaster* puppet, Engi
         Freeze(material, std::move(startCallback), std::move(finishCallback));
         return;
     }
-    freezer->Freeze(puppet, GetRenderers(), material, std::move(startCallback),
-        [self = Engine::Ref<FreezableBodyPuppetCharacterItem>(this), finishCallback = std::move(finishCallback)]() mutable {
-            if (FreezableBodyPuppetCharacterItem* live = self.Get()) {
-                live->Slice(std::move(finishCallback));
-            }
-        });
+    freezer->Freeze(puppet, GetRenderers(), material, std::move(startCallback), SliceStep(std::move(finishCallback)));
 }
 
 void FreezableBodyPuppetCharacterItem::Freeze(Engine::PuppetMaster* puppet, Engine::Material* material, float eForce,
@@ -34,12 +29,7 @@ void FreezableBodyPuppetCharacterItem::Freeze(Engine::PuppetMaster* puppet, Engi
         return;
     }
     freezer->Freeze(puppet, GetRenderers(), material, std::move(startCallback),
-        [self = Engine::Ref<FreezableBodyPuppetCharacterItem>(this), eForce, ePosition, eRadius,
-            finishCallback = std::move(finishCallback)]() mutable {
-            if (FreezableBodyPuppetCharacterItem* live = self.Get()) {
-                live->Slice(eForce, ePosition, eRadius, std::move(finishCallback));
-            }
-        });
+        SliceStep(eForce, ePosition, eRadius, std::move(finishCallback)));
 }
 
 } // namespace Quillmont::PulpBlitz::Game

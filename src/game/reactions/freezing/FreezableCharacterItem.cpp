@@ -19,25 +19,20 @@ void FreezableCharacterItem::Freeze(Engine::Material* material, float eForce, co
 
 void FreezableCharacterItem::FreezeCharacter(Engine::Material* material, std::function<void()> callback)
 {
-    GetBody<FreezableBodyCharacterItem>([self = Engine::Ref<FreezableCharacterItem>(this), material = Engine::Ref<Engine::Material>(material),
-                                            callback = std::move(callback)](FreezableBodyCharacterItem* body) mutable {
-        FreezableCharacterItem* live = self.Get();
-        if (live != nullptr && body != nullptr) {
-            live->Freeze(*body, material.Get(), live->HideCharacterStep(), std::move(callback));
-        }
+    WithBody<FreezableBodyCharacterItem>(*this, [material = Engine::Ref<Engine::Material>(material), callback = std::move(callback)](
+                                                    FreezableCharacterItem& live, FreezableBodyCharacterItem& body) mutable {
+        live.Freeze(body, material.Get(), live.HideCharacterStep(), std::move(callback));
     });
 }
 
 void FreezableCharacterItem::FreezeCharacter(Engine::Material* material, float eForce, const Engine::Vec3& ePosition,
     float eRadius, std::function<void()> callback)
 {
-    GetBody<FreezableBodyCharacterItem>([self = Engine::Ref<FreezableCharacterItem>(this), material = Engine::Ref<Engine::Material>(material),
-                                            eForce, ePosition, eRadius, callback = std::move(callback)](FreezableBodyCharacterItem* body) mutable {
-        FreezableCharacterItem* live = self.Get();
-        if (live != nullptr && body != nullptr) {
-            live->Freeze(*body, material.Get(), eForce, ePosition, eRadius, live->HideCharacterStep(), std::move(callback));
-        }
-    });
+    WithBody<FreezableBodyCharacterItem>(*this,
+        [material = Engine::Ref<Engine::Material>(material), eForce, ePosition, eRadius, callback = std::move(callback)](
+            FreezableCharacterItem& live, FreezableBodyCharacterItem& body) mutable {
+            live.Freeze(body, material.Get(), eForce, ePosition, eRadius, live.HideCharacterStep(), std::move(callback));
+        });
 }
 
 void FreezableCharacterItem::Freeze(FreezableBodyCharacterItem& body, Engine::Material* material, std::function<void()> startCallback,

@@ -34,11 +34,7 @@ void RampedBodyItem::Burst()
 
 std::function<void()> RampedBodyItem::BurstStep()
 {
-    return [self = Engine::Ref<RampedBodyItem>(this)] {
-        if (RampedBodyItem* live = self.Get()) {
-            live->Burst();
-        }
-    };
+    return WhileThere(*this, [](RampedBodyItem& live) { live.Burst(); });
 }
 
 void RampedBodyItem::Visit(Engine::Archive& archive)

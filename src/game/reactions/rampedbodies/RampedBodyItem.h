@@ -6,6 +6,8 @@
 #include "game/reactions/ramps/BaseCharacterMaterialRamp.h"
 
 #include <functional>
+#include <span>
+#include <utility>
 
 namespace Quillmont::Engine {
 class SceneObject;
@@ -37,6 +39,34 @@ public:
 protected:
     /// `Burst`, as a step that does nothing once this body is gone.
     [[nodiscard]] std::function<void()> BurstStep();
+
+    /// `action(body)` as a step that does nothing once `body` is gone.
+    template <class TBody, class TAction>
+    [[nodiscard]] static std::function<void()> WhileThere(TBody& body, TAction action)
+    {
+        return [self = Engine::Ref<TBody>(&body), action = std::move(action)]() mutable {
+            if (TBody* live = self.Get()) {
+                action(*live);
+            }
+        };
+    }
+
+    /// `entry` of `ramp` on this body's renderers; with no ramp the start and `finish` at once.
+    template <class TRamp>
+    void RunRamp(TRamp* ramp,
+        void (TRamp::*entry)(std::span<const Engine::Ref<Engine::BaseRenderer>>, Engine::Material*, std::function<void()>,
+            std::function<void()>),
+        Engine::Material* material, std::function<void()> startCallback, std::function<void()> finish)
+    {
+        if (ramp != nullptr) {
+            (ramp->*entry)(_renderers, material, std::move(startCallback), std::move(finish));
+            return;
+        }
+        if (startCallback) {
+            startCallback();
+        }
+        finish();
+    }
 
 private:
     Engine::Ref<Engine::SceneObject> _sceneObject;

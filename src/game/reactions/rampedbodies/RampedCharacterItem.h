@@ -6,6 +6,7 @@
 #include "game/reactions/bodies/CharacterBodySpawner.h"
 
 #include <functional>
+#include <utility>
 
 namespace Quillmont::PulpBlitz::Game {
 
@@ -44,6 +45,19 @@ protected:
             return;
         }
         CharacterBodySpawner::GetBody<T>(controller, *this, *character, characterId, std::move(callback));
+    }
+
+    /// `action(self, body)` once `self`'s body `TBody` has been spawned, while `self` is still
+    /// there; nothing without a body.
+    template <class TBody, class TSelf, class TAction>
+    static void WithBody(TSelf& self, TAction action)
+    {
+        self.template GetBody<TBody>([ref = Engine::Ref<TSelf>(&self), action = std::move(action)](TBody* body) mutable {
+            TSelf* live = ref.Get();
+            if (live != nullptr && body != nullptr) {
+                action(*live, *body);
+            }
+        });
     }
 
 private:

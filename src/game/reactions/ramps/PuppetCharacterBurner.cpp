@@ -10,11 +10,8 @@ namespace Quillmont::PulpBlitz::Game {
 void PuppetCharacterBurner::Burn(Engine::PuppetMaster* puppet, std::span<const Engine::Ref<Engine::BaseRenderer>> renderers,
     Engine::Material* material, std::function<void()> startCallback, std::function<void()> finishCallback)
 {
-    PuppetRampPose::ThenRamp(*this, puppet,
-        [this, list = RampRenderers(renderers.begin(), renderers.end()), kept = Engine::Ref<Engine::Material>(material),
-            startCallback = std::move(startCallback), finishCallback = std::move(finishCallback)]() mutable {
-            Burn(list, kept.Get(), std::move(startCallback), std::move(finishCallback));
-        });
+    PuppetRampPose::ThenRamp<CharacterBurner>(*this, puppet, renderers, material, std::move(startCallback), std::move(finishCallback),
+        &CharacterBurner::Burn);
 }
 
 void PuppetCharacterBurner::CopyBones(const Engine::PuppetMaster& puppet)

@@ -1,8 +1,9 @@
 // What reactions look like in a real GL context: a body turning from its own skin to ice, a
 // body charring half way through its burn, the ramp copies drawing exactly as the live skin at
 // their start, the shipped freezing and burning bodies through their ramps, and the shipped
-// debris of a broken box, checked by pixels. With PB_SCREENSHOTS_DIR set, the frames of the
-// ramps are also kept there as PNG files.
+// debris of a broken box and the shipped hit, explosion and lightning effects, checked by
+// pixels. With PB_SCREENSHOTS_DIR set, the frames of the ramps and effects are also kept there
+// as PNG files.
 #include "GlRenderFixture.h"
 
 #include "app/shell/GameTypes.h"
@@ -367,6 +368,26 @@ TEST_F(ShippedBodiesRenderTest, TheTomatosBodiesStartAsTheLiveTomatoAndTurnToIce
     Keep(nearlyBurnt, "burn-tomato-4-charred");
     EXPECT_GT(CharredShare(liveAgain, nearlyBurnt), 0.85f) << "charred through";
     EXPECT_GT(LeafPixels(nearlyBurnt), 50) << "still drawn, not yet burst";
+}
+
+TEST_F(ShippedBodiesRenderTest, AHitBurstAnExplosionAndALightningStrikeAreDrawn)
+{
+    Engine::AssetStore& store = Shipped();
+    for (const char* name : {"HitKnifeDefault", "ExplosionDefault", "LightningStrikeGreen"}) {
+        SCOPED_TRACE(name);
+        const auto effect = store.Load<Engine::Template>(std::string("Effects/") + name);
+        ASSERT_NE(effect, nullptr);
+        Engine::SceneObject* played = Engine::Instantiate(*effect, nullptr);
+        ASSERT_NE(played, nullptr);
+        // Pointing up, as the game plays them at a hit point.
+        played->GetTransform().SetEulerAngles({-90, 0, 0});
+        RunFrames(4);
+        const Engine::CapturedFrame frame = Capture();
+        Keep(frame, std::string("effect-") + name);
+        EXPECT_GT(DrawnPixels(frame).pixels, 100) << "its particles show";
+        GetWorld().Destroy(*played);
+        RunFrames(1);
+    }
 }
 
 } // namespace

@@ -289,19 +289,35 @@ TEST_F(SceneRenderTest, EachSubMeshDrawsWithItsOwnSlot)
     EXPECT_TRUE(PixelNear(frame, static_cast<int>(r.x), static_cast<int>(r.y), {0, 1, 0}));
 }
 
-TEST_F(SceneRenderTest, DecalLiesOnTheGround)
+/// The default blood decal, and a decal material naming only its colour as the effects' blood
+/// materials do: both must draw the splat's shape, not the whole quad.
+class DecalRenderTest : public GlRenderFixture, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(DecalRenderTest, ADecalLiesOnTheGroundAsASplat)
 {
     Camera& camera = AddCamera({0, 5, 0});
     camera.GetTransform().SetEulerAngles({90, 0, 0}); // looking straight down
     AddBox({0, -0.5f, 0}, &MakeMaterial(EBuiltinShader::UNLIT, {0.5f, 0.5f, 0.5f, 1}), {20, 1, 20});
     SceneObject& splat = GetWorld().CreateObject("Splat");
-    splat.AddComponent<DecalRenderer>().SetSize({2, 2});
+    auto& decal = splat.AddComponent<DecalRenderer>();
+    decal.SetSize({2, 2});
+    if (GetParam()) {
+        decal.SetSharedMaterials({&MakeMaterial(EBuiltinShader::DECAL, {0.8f, 0.08f, 0.06f, 0.85f})});
+    }
     const CapturedFrame frame = Capture();
     const auto centre = frame.PixelBytes(CentreX, CentreY);
     EXPECT_GT(centre[0], 100) << "blood red over the grey ground";
     EXPECT_LT(centre[1], 40);
     EXPECT_TRUE(PixelNear(frame, CentreX, 4, {0.5f, 0.5f, 0.5f})) << "the ground beyond the splat";
+    for (const Vec3 corner : {Vec3(0.9f, 0, 0.9f), Vec3(-0.9f, 0, 0.9f), Vec3(0.9f, 0, -0.9f), Vec3(-0.9f, 0, -0.9f)}) {
+        const Vec3 at = camera.WorldToScreenPoint(corner);
+        EXPECT_TRUE(PixelNear(frame, static_cast<int>(at.x), static_cast<int>(at.y), {0.5f, 0.5f, 0.5f}))
+            << "the quad's corner, outside the splat's blots, shows the ground at " << at.x << "," << at.y;
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Materials, DecalRenderTest, ::testing::Values(false, true),
+    [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "ColourOnly" : "DefaultBlood"; });
 
 } // namespace
 } // namespace Quillmont::Engine

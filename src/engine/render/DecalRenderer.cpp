@@ -3,6 +3,8 @@
 #include "engine/asset/Archive.h"
 #include "engine/render/BuiltinAssets.h"
 #include "engine/render/RenderCollector.h"
+#include "engine/render/ShaderProperty.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Transform.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -28,7 +30,10 @@ void DecalRenderer::Visit(Archive& archive)
 void DecalRenderer::Collect(RenderCollector& collector)
 {
     const BuiltinAssets& builtins = collector.Builtins();
-    collector.AddMesh(builtins.GroundQuad(), 0, MaterialOf(collector, 0, builtins.DefaultDecal()), Model());
+    const Material& material = MaterialOf(collector, 0, builtins.DefaultDecal());
+    // A decal material that names only its colour still lays a splat, not a coloured square.
+    const bool hasPicture = material.GetTexture(ShaderProperty::MainTex()) != nullptr;
+    collector.AddMesh(builtins.GroundQuad(), 0, material, Model(), hasPicture ? nullptr : &builtins.Splat().Image());
 }
 
 } // namespace Quillmont::Engine

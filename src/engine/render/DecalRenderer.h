@@ -7,7 +7,8 @@ namespace Quillmont::Engine {
 
 /// A textured quad lying on a surface (blood splats): the object's XZ plane, facing its +Y,
 /// drawn after opaque geometry, blended and pulled forward in depth so it never fights the
-/// surface it lies on. Uses the default blood decal material unless slot 0 is set.
+/// surface it lies on. Uses the default blood decal material unless slot 0 is set; a material
+/// without a main texture draws the built-in splat in its colour.
 class DecalRenderer : public BaseRenderer {
 public:
     DecalRenderer()

@@ -38,12 +38,17 @@ DrawItem& RenderCollector::NewItem(const Material& material, const Vec3& centre)
     return item;
 }
 
-void RenderCollector::AddMesh(const Mesh& mesh, int subMesh, const Material& material, const Mat4& model)
+void RenderCollector::AddMesh(const Mesh& mesh, int subMesh, const Material& material, const Mat4& model,
+    const UiImage* image)
 {
     DrawItem& item = NewItem(material, Vec3(model[3]));
     item.mesh = &mesh;
     item.subMesh = subMesh;
     item.model = model;
+    if (image != nullptr) {
+        item.image = image;
+        item.picture = image;
+    }
 }
 
 void RenderCollector::AddSkinnedMesh(const Mesh& mesh, int subMesh, const Material& material,

@@ -43,7 +43,9 @@ public:
     /// Depth of `point` in front of the camera (metres).
     [[nodiscard]] float DepthOf(const Vec3& point) const { return glm::dot(point - _camera.position, _camera.forward); }
 
-    void AddMesh(const Mesh& mesh, int subMesh, const Material& material, const Mat4& model);
+    /// `image`, when set, is drawn in place of the material's main texture.
+    void AddMesh(const Mesh& mesh, int subMesh, const Material& material, const Mat4& model,
+        const UiImage* image = nullptr);
     /// `palette` (bone world × bind pose per bone) must live until the frame is drawn.
     void AddSkinnedMesh(const Mesh& mesh, int subMesh, const Material& material, std::span<const Mat4> palette,
         const Vec3& centre);
